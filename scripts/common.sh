@@ -1,0 +1,27 @@
+# Shared by ./play and ./check.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs whatever packages.txt lists and this machine lacks.
+install_packages() {
+    local package missing=() sudo=()
+    for package in $(sed 's/#.*//' "$root/packages.txt"); do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    (
+        cd "$root"
+        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+        cmake --build --preset "$preset" ${1:+--target "$@"}
+    )
+}

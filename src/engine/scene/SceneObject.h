@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Layers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Component;
+class Transform;
+struct Collision;
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+/// A named node of the scene, or of a template, that carries components. Its transform holds its place in the tree.
+class SceneObject final : public Object {
+public:
+    static void Describe(TypeBuilder<SceneObject>& type);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+    /// The names from the root down, joined by '/'.
+    std::string Path() const override;
+
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string newTag) { tag = std::move(newTag); }
+    bool HasTag(std::string_view wanted) const { return tag == wanted; }
+    int Layer() const { return layer; }
+    void SetLayer(int newLayer) { layer = newLayer; }
+
+    /// Its own switch.
+    bool IsActiveSelf() const { return activeSelf; }
+    /// Its own switch and those of all above it. Never true in a template.
+    bool IsActive() const { return active; }
+    void SetActive(bool on);
+    bool IsTemplate() const { return isTemplate; }
+
+    Transform& GetTransform() const { return *transform; }
+    SceneObject* Parent() const;
+    /// The object below this one that `path` names, active or not, or null. Each piece of "Panel/Close" is the
+    /// nearest descendant of that name.
+    SceneObject* Find(std::string_view path);
+
+    /// In the order added; the transform is first.
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    Component& AddComponent(const TypeInfo& type);
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(TypeOf<T>()));
+    }
+
+    /// The first component that is a `T`, or null.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components)
+            if (T* match = dynamic_cast<T*>(component.get()))
+                return match;
+        return nullptr;
+    }
+    /// As Get, but throws when there is none.
+    template <class T>
+    T& Require() const {
+        return *Ref<T>(Get<T>());
+    }
+    /// On this object or the nearest above it.
+    template <class T>
+    T* GetInParents() const {
+        for (const SceneObject* object = this; object; object = object->Parent())
+            if (T* match = object->Get<T>())
+                return match;
+        return nullptr;
+    }
+    /// On this object and those below it, depth first.
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) {
+        std::vector<T*> found;
+        for (const SceneObject* object : Subtree(includeInactive))
+            for (const auto& component : object->components)
+                if (T* match = dynamic_cast<T*>(component.get()))
+                    found.push_back(match);
+        return found;
+    }
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) {
+        for (const SceneObject* object : Subtree(includeInactive))
+            if (T* match = object->Get<T>())
+                return match;
+        return nullptr;
+    }
+    /// This object, then those below it, depth first. Without `includeInactive`, branches that are switched off are
+    /// left out.
+    std::vector<SceneObject*> Subtree(bool includeInactive = true);
+
+    /// For physics: tells the enabled components, then the signals below.
+    void DeliverTrigger(TriggerPhase phase, Collider& other);
+    void DeliverCollision(const Collision& collision);
+
+    /// None of these is raised while the whole scene is unloaded.
+    Signal<> Deactivated; ///< It stopped being active, also by its destruction.
+    Signal<> Destroying;
+    Signal<Collider*> TriggerEntered;
+    Signal<Collider*> TriggerStayed;
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class TreeBuilder;
+    friend class TreeCopier;
+
+    SceneObject(std::string name, const TypeInfo& transformType, bool isTemplate);
+    Component& Attach(const TypeInfo& type);
+    void DestroyAtFrameEnd();
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    bool activeSelf = true;
+    bool active = false;
+    bool isTemplate = false;
+    bool survivesSceneLoad = false;
+    bool dying = false;
+    Transform* transform = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<SceneObject>> ownedChildren;
+};
+
+} // namespace engine
