@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/RectTransform.h"
+
+#include <optional>
+
+namespace engine {
+
+class Camera;
+
+enum class CanvasMode {
+    Overlay, ///< Over everything. The world positions of its widgets are screen pixels.
+    Camera,  ///< Fills the screen as well, but stands in front of its camera, so its widgets have places in the world.
+    World,   ///< Stands wherever its transform puts it. Drawn over the scene, under the other canvases; never tapped.
+};
+ENGINE_ENUM(CanvasMode, Overlay, Camera, World)
+
+/// The root of a tree of widgets, which are drawn in tree order. Switching it off hides them without deactivating them.
+/// A canvas below another takes that one's mode and only brings its own sort order and switch.
+class Canvas final : public Component {
+public:
+    static void Describe(TypeBuilder<Canvas>& type);
+    /// The enabled canvases, the bottom one first.
+    static std::vector<Canvas*> Sorted();
+
+    CanvasMode Mode() const { return Root().mode; }
+    /// Its own camera, or else the main one; null for an overlay.
+    Camera* GetCamera() const;
+    /// Higher lies on top.
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int order) { sortOrder = order; }
+    /// Screen pixels to one of its units.
+    float ScaleFactor() const;
+    const Canvas& Root() const;
+
+    /// Takes a world position among its widgets to screen pixels, and back onto its plane.
+    Vec2 WorldToScreen(const Vec3& point) const;
+    Vec3 ScreenToWorld(const Vec2& point) const;
+
+    /// Gives it the screen's size. Runs when it is enabled and in every frame.
+    void FitToScreen();
+
+private:
+    void OnValidate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    CanvasMode mode = CanvasMode::Overlay;
+    int sortOrder = 0;
+    Ref<Camera> camera;
+    float planeDistance = 10; ///< From the camera, in the mode Camera.
+};
+
+/// The upright box around a widget, in screen pixels. Empty when it is on no canvas.
+Rect ScreenRect(const RectTransform& widget);
+/// A screen point in a widget's own space.
+Vec2 ScreenToLocal(const RectTransform& widget, const Vec2& point);
+bool ContainsScreenPoint(const RectTransform& widget, const Vec2& point);
+
+} // namespace engine

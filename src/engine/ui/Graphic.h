@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Brush;
+
+/// A widget that is drawn. One that is a raycast target takes the touches on its rectangle, even while it is clear.
+class Graphic : public Widget {
+public:
+    static void Describe(TypeBuilder<Graphic>& type);
+
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& newColor) { color = newColor; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+    bool IsRaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool on) { raycastTarget = on; }
+
+    virtual void Paint(Brush& brush) const = 0;
+    /// The size that layouts give it; negative along an axis on which it has no wish.
+    virtual Vec2 PreferredSize() const { return Vec2(-1); }
+
+private:
+    Color color;
+    bool raycastTarget = false; ///< Beside a pointer handler, such as a button, it is a target anyway.
+};
+
+} // namespace engine
