@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Shapes.h"
+#include "engine/scene/Layers.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Engine;
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec3 point{0};
+    float distance = 0;
+};
+
+/// Questions about the active colliders, triggers included. One that has jumped far since the last step or the frame's
+/// first question may be missed until the next of either.
+namespace Physics {
+Vec3 Gravity();
+
+/// The nearest hit. Colliders that the ray starts inside are passed through.
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = 1000, LayerMask layers = LayerMask::All());
+/// In the order they came into the scene.
+std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
+bool CheckSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
+} // namespace Physics
+
+void InstallPhysics(Engine& engine);
+
+} // namespace engine
