@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/config/HeadQuarterType.h"
+#include "core/progress/HeroProgress.h"
+
+class HeroData;
+class MaterialBase;
+
+/// Typed access to the saved progress. Counters stop at the largest integer.
+namespace GameSystem::PrefsManager {
+
+/// A hero is owned when it has a card record.
+bool IsHeroOwned(const HeroData& hero);
+/// A record that is missing or does not parse reads as level 1 with no cards.
+HeroProgress GetHeroCardData(const HeroData& heroType);
+void SetHeroCardData(const HeroData& heroType, HeroProgress progress);
+
+/// The current HeadQuarterType as a number; 1 at first.
+int GetCurrentHQLevel();
+void SetCurrentHQLevel(int level);
+int GetHQUpgradeLevel(HeadQuarterType hqType, HQUpgradeType upgradeType);
+void SetHQUpgradeLevel(HeadQuarterType hqType, HQUpgradeType upgradeType, int level);
+
+/// Battles won and invasions lost.
+int GetTotalClearedLevels();
+void SetTotalClearedLevels(int lvl);
+/// Gives the new value.
+int IncreaseTotalClearedLevels();
+
+/// Invasions won.
+int GetCurrentInvasionLevel();
+void SetInvasionClears(int level);
+/// Gives the value before the increase.
+int IncreaseInvasionClears();
+
+int GetFailedInvasionCount();
+void SetFailedInvasionCount(int count);
+/// Gives the value before the increase.
+int IncreaseFailedInvasionCount();
+
+int GetObStep();
+void SetObStep(int step);
+void IncreaseObStep();
+
+bool IsMaterialUnlocked(const MaterialBase& material);
+void UnlockMaterial(const MaterialBase& material);
+/// The material has stood in the lab, so it is no longer new.
+bool IsMaterialShown(const MaterialBase& material);
+void SetMaterialShown(const MaterialBase& material);
+
+} // namespace GameSystem::PrefsManager
