@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio/Score.h"
+#include "engine/content/Asset.h"
+
+namespace engine {
+
+/// A sound, as a short description. Only the output turns it into samples.
+class AudioClip final : public Asset, private Score {
+public:
+    static void Describe(TypeBuilder<AudioClip>& type);
+
+    /// Seconds.
+    using Score::Length;
+    const Score& GetScore() const { return *this; }
+
+private:
+    void OnLoaded() override;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/PerRun.h"
+
+#include <memory>
+#include <typeinfo>
+
+/// The outside services, each behind a narrow interface. A kit answers on a later frame, never inside the request,
+/// and on the main thread unless its interface says otherwise.
+namespace kits {
+
+/// The base of every kit's interface.
+class Kit {
+public:
+    Kit() = default;
+    Kit(const Kit&) = delete;
+    Kit& operator=(const Kit&) = delete;
+    virtual ~Kit() = default;
+};
+
+namespace detail {
+template <class Interface>
+struct Installed {
+    std::shared_ptr<Interface> kit;
+};
+[[noreturn]] void ThrowNotInstalled(const std::type_info& interface);
+} // namespace detail
+
+/// Makes `kit` the one that serves each of the `Interfaces` for the rest of the run.
+template <class... Interfaces, class Implementation>
+Implementation& Install(std::shared_ptr<Implementation> kit) {
+    ((engine::PerRun<detail::Installed<Interfaces>>().kit = kit), ...);
+    return *kit;
+}
+
+/// Throws when none was installed.
+template <class Interface>
+Interface& Current() {
+    const std::shared_ptr<Interface>& kit = engine::PerRun<detail::Installed<Interface>>().kit;
+    if (!kit)
+        detail::ThrowNotInstalled(typeid(Interface));
+    return *kit;
+}
+
+} // namespace kits
