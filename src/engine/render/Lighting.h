@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
+ENGINE_ENUM(AmbientMode, Skybox, Trilight, Flat, Custom)
+
+enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+ENGINE_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
+
+/// Sky, fog and ambient light. A surface that faces away from the light shows its colour times the ambient colour.
+struct Lighting {
+    static void Describe(TypeBuilder<Lighting>& type);
+    /// The scene's.
+    static Lighting& Current();
+
+    Ref<Material> sky;
+
+    AmbientMode ambientMode = AmbientMode::Trilight;
+    Color ambientLight{0.68f, 0.68f, 0.84f}; ///< In the modes Flat and Custom.
+    Color ambientSky{0.78f, 0.80f, 0.93f};
+    Color ambientEquator{0.68f, 0.68f, 0.84f};
+    Color ambientGround{0.56f, 0.53f, 0.72f};
+
+    bool fog = false;
+    FogMode fogMode = FogMode::Linear;
+    Color fogColor;
+    float fogStart = 40;
+    float fogEnd = 120;
+    float fogDensity = 0.01f;
+};
+
+/// The lighting that its scene starts with.
+class SceneLighting final : public Component {
+public:
+    static void Describe(TypeBuilder<SceneLighting>& type);
+
+private:
+    void OnCreate() override { Lighting::Current() = lighting; }
+    void OnDestroy() override { Lighting::Current() = {}; }
+
+    Lighting lighting;
+};
+
+} // namespace engine
