@@ -1,11 +1,13 @@
 #include "engine/Modules.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/AnimationModule.h"
 
 namespace engine {
 
 void InstallModules([[maybe_unused]] Engine& engine) {
     // Within a phase, work runs in the order of these lines.
+    InstallAnimation(engine);
 }
 
 } // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorRun.h"
+#include "engine/base/Failures.h"
+#include "engine/base/PerRun.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+/// In the order they were enabled. One that stops drops out at the next frame.
+struct RunningAnimators : std::vector<Ref<Animator>> {};
+
+} // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+    type.Field("controller", &Animator::controller)
+        .Field("clip", &Animator::clip)
+        .Field("speed", &Animator::speed)
+        .Field("realTime", &Animator::realTime)
+        .Field("bindings", &Animator::bindings)
+        .Operation("Play", &Animator::Play)
+        .Operation("Rebind", &Animator::Rebind)
+        .Operation("SetTrigger", &Animator::SetTrigger)
+        .Operation("SetBool", &Animator::SetBool);
+}
+
+void Animator::Bindings::Read(const Node& node, const ReadContext&) {
+    node.Fail("an animator works out its bindings itself");
+}
+
+void Animator::Bindings::CopyFrom(const Bindings& from, const Remap& remap) {
+    rig = from.rig ? std::make_shared<AnimationRig>(*from.rig, remap) : nullptr;
+}
+
+void Animator::OnValidate() {
+    if (controller && clip)
+        throw std::invalid_argument("an animator has a controller or a clip, not both");
+    if (controller)
+        bindings.rig = std::make_shared<AnimationRig>(*controller, GetObject());
+    else if (clip)
+        bindings.rig = std::make_shared<AnimationRig>(*clip, GetObject());
+}
+
+void Animator::OnEnable() {
+    if (!std::exchange(listed, true))
+        PerRun<RunningAnimators>().emplace_back(this);
+}
+
+void Animator::OnDisable() {
+    const bool objectWentInactive = IsEnabled();
+    if (objectWentInactive && run)
+        run->Restart();
+}
+
+AnimatorRun* Animator::Run() const {
+    if (!run && bindings.rig)
+        run = std::make_shared<AnimatorRun>(bindings.rig);
+    return run.get();
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    if (float* parameter = Run() ? run->FindParameter(name) : nullptr)
+        *parameter = value;
+}
+
+int Animator::GetInt(const std::string& name) const {
+    return RoundToInt(GetFloat(name));
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    const float* parameter = Run() ? run->FindParameter(name) : nullptr;
+    return parameter ? *parameter : 0;
+}
+
+std::span<const AnimatorParameter> Animator::Parameters() const {
+    return controller ? controller->Parameters() : std::span<const AnimatorParameter>();
+}
+
+void Animator::Play(const std::string& state) {
+    if (!Run())
+        return;
+    const std::optional<std::size_t> index = bindings.rig->Controller().FindState(state);
+    if (!index)
+        throw std::invalid_argument(fmt::format("the animator of {} has no state '{}'", GetObject().Path(), state));
+    run->Enter(*index, 0);
+}
+
+void Animator::Rebind() {
+    if (!run)
+        return;
+    run->ResetParameters();
+    run->Restart();
+}
+
+void Animator::SetController(AnimatorController* newController) {
+    auto rig = newController ? std::make_shared<AnimationRig>(*newController, GetObject()) : nullptr;
+    if (const std::shared_ptr<AnimatorRun> old = std::exchange(run, nullptr))
+        old->ReturnToRest();
+    controller = newController;
+    clip = nullptr;
+    bindings.rig = std::move(rig);
+}
+
+AnimatorController* Animator::GetController() const {
+    return controller.Get();
+}
+
+bool Animator::HasState(std::string_view state) const {
+    return bindings.rig && bindings.rig->Controller().FindState(state);
+}
+
+std::string Animator::CurrentState(std::size_t layer) const {
+    return Run() ? run->CurrentState(layer).name : std::string();
+}
+
+float Animator::Progress(std::size_t layer) const {
+    return Run() ? run->Progress(layer) : 0;
+}
+
+void Animator::AdvanceAll() {
+    RunningAnimators& running = PerRun<RunningAnimators>();
+    // By index, since a clip may switch on further animators, which are posed in this same frame.
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        Animator* animator = running[i].Get();
+        if (!animator || !animator->IsActiveAndEnabled() || !animator->Run())
+            continue;
+        const float seconds = (animator->realTime ? Time::RealDelta() : Time::Delta()) * animator->speed;
+        // The copy keeps the run alive should an event swap the controller.
+        Guarded(animator, [&, run = animator->run] { run->Advance(*animator, seconds); });
+    }
+    std::erase_if(running, [](const Ref<Animator>& animator) {
+        return !animator || !(animator->listed = animator->IsActiveAndEnabled());
+    });
+}
+
+} // namespace engine
