@@ -2,8 +2,6 @@
 
 #include "engine/scene/RectTransform.h"
 
-#include <optional>
-
 namespace engine {
 
 class Camera;
@@ -11,7 +9,7 @@ class Camera;
 enum class CanvasMode {
     Overlay, ///< Over everything. The world positions of its widgets are screen pixels.
     Camera,  ///< Fills the screen as well, but stands in front of its camera, so its widgets have places in the world.
-    World,   ///< Stands wherever its transform puts it. Drawn over the scene, under the other canvases; never tapped.
+    World,   ///< Stands wherever its transform puts it. Drawn with the scene, and never tapped.
 };
 ENGINE_ENUM(CanvasMode, Overlay, Camera, World)
 
@@ -29,6 +27,8 @@ public:
     /// Higher lies on top.
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int order) { sortOrder = order; }
+    /// Nothing in the scene hides it, in the mode World.
+    bool IsOnTop() const { return onTop; }
     /// Screen pixels to one of its units.
     float ScaleFactor() const;
     const Canvas& Root() const;
@@ -42,11 +42,13 @@ public:
 
 private:
     void OnValidate() override;
+    void OnCreate() override { FitToScreen(); }
     void OnEnable() override;
     void OnDisable() override;
 
     CanvasMode mode = CanvasMode::Overlay;
     int sortOrder = 0;
+    bool onTop = true;
     Ref<Camera> camera;
     float planeDistance = 10; ///< From the camera, in the mode Camera.
 };

@@ -18,6 +18,8 @@ public:
     void SetRaycastTarget(bool on) { raycastTarget = on; }
 
     virtual void Paint(Brush& brush) const = 0;
+    /// How many times their natural size it shows its sprites, so that they are drawn sharp.
+    virtual float SpriteScale() const { return 1; }
     /// The size that layouts give it; negative along an axis on which it has no wish.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
 

@@ -26,10 +26,13 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     void Paint(Brush& brush) const override;
+    float SpriteScale() const override;
 
 private:
+    bool IsSliced() const;
     Rect PaintedRect() const;
-    void PaintSlices(Brush& brush, const Rect& box) const;
+    float CornerScale() const;
+    void PaintSlices(Brush& brush, const Rect& box, const Vec2& shown) const;
     void PaintSector(Brush& brush, const Rect& box) const;
 
     Ref<Sprite> sprite;

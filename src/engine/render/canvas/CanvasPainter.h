@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/render/canvas/GlyphAtlas.h"
+#include "engine/render/canvas/QuadBatcher.h"
+#include "engine/ui/Brush.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+struct WidgetState;
+
+/// Draws the canvases and the immediate labels.
+class CanvasPainter final : public Painter, private Brush {
+public:
+    explicit CanvasPainter(Gpu& gpu);
+
+    void PaintInView(const Camera& camera, const View& view) override;
+    void PaintOverlay() override;
+
+private:
+    /// How the graphic that is being painted gets onto the screen.
+    struct Placement {
+        Mat4 toClip{1};
+        float pixelsPerUnit = 1;
+        float spriteScale = 1; ///< Pixels for each unit of a sprite's natural size.
+        float alpha = 1;
+        float grey = 0;
+        std::optional<Rect> clip;
+    };
+
+    void PaintCanvas(const Canvas& canvas, const Mat4& worldToClip);
+    void Place(const Graphic& graphic, const WidgetState& state, const Mat4& worldToClip);
+    void PaintLabels();
+    QuadBatcher::Quad MakeQuad(const std::array<BrushCorner, 4>& corners, const Color& color, const Vec2& ink) const;
+
+    void Quad(const Sprite* sprite, const std::array<BrushCorner, 4>& corners, const Color& color) override;
+    void Glyph(const GlyphStroke& stroke) override;
+
+    Gpu& gpu;
+    const Program& plainProgram;
+    const Program& spriteProgram;
+    const Program& letterProgram;
+    GlyphAtlas atlas;
+    QuadBatcher batcher;
+    Placement placement;
+};
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Registry.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace engine {
+
+namespace {
+
+int Depth(const Component& component) {
+    int depth = 0;
+    for (const Transform* above = component.GetTransform().Parent(); above; above = above->Parent())
+        ++depth;
+    return depth;
+}
+
+/// Widths flow down the tree and heights, which depend on them, back up.
+void Arrange(const Transform* root) {
+    std::vector<std::pair<int, LayoutController*>> controllers;
+    for (LayoutController* controller : Registry<LayoutController>::All()) {
+        if (root && !controller->GetTransform().IsBelow(*root))
+            continue;
+        // On the way up, a fitter goes before the group beside it.
+        const bool isFitter = dynamic_cast<const ContentSizeFitter*>(controller);
+        controllers.emplace_back(2 * Depth(*controller) + isFitter, controller);
+    }
+    std::ranges::stable_sort(controllers, {}, [](const auto& entry) { return entry.first; });
+    for (LayoutController* controller : controllers | std::views::values)
+        controller->Arrange();
+    for (LayoutController* controller : controllers | std::views::values | std::views::reverse)
+        controller->Arrange();
+}
+
+} // namespace
+
+void LayoutController::OnEnable() {
+    Registry<LayoutController>::Add(*this);
+}
+
+void LayoutController::OnDisable() {
+    Registry<LayoutController>::Remove(*this);
+}
+
+void RebuildLayout(SceneObject& root) {
+    Arrange(&root.GetTransform());
+}
+
+void RebuildAllLayouts() {
+    Arrange(nullptr);
+}
+
+Vec2 PreferredSize(const RectTransform& widget) {
+    if (const auto* group = widget.Get<LayoutGroup>(); group && group->IsEnabled())
+        return group->PreferredSize();
+    const auto* graphic = widget.Get<Graphic>();
+    const Vec2 wish = graphic ? graphic->PreferredSize() : Vec2(-1);
+    return {wish.x < 0 ? widget.Size().x : wish.x, wish.y < 0 ? widget.Size().y : wish.y};
+}
+
+} // namespace engine

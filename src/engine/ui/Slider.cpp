@@ -1,0 +1,39 @@
+#include "engine/ui/Slider.h"
+
+namespace engine {
+
+void Slider::Describe(TypeBuilder<Slider>& type) {
+    type.Field("fillRect", &Slider::fillRect)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("value", &Slider::value)
+        .Field("wholeNumbers", &Slider::wholeNumbers);
+}
+
+void Slider::SetValue(float newValue) {
+    const float wanted = wholeNumbers ? std::nearbyint(newValue) : newValue;
+    value = wanted > minValue ? std::min(wanted, maxValue) : minValue;
+    if (fillRect)
+        fillRect->SetAnchors({0, 0}, {Fraction(), 1});
+}
+
+void Slider::SetMinValue(float min) {
+    minValue = min;
+    SetValue(value);
+}
+
+void Slider::SetMaxValue(float max) {
+    maxValue = max;
+    SetValue(value);
+}
+
+void Slider::SetWholeNumbers(bool on) {
+    wholeNumbers = on;
+    SetValue(value);
+}
+
+float Slider::Fraction() const {
+    return maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/ui/WidgetFollower.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Registry.h"
+
+namespace engine {
+
+void WidgetFollower::Describe(TypeBuilder<WidgetFollower>& type) {
+    type.Field("target", &WidgetFollower::target)
+        .Field("camera", &WidgetFollower::camera)
+        .Field("offset", &WidgetFollower::offset);
+}
+
+void WidgetFollower::FollowAll() {
+    for (WidgetFollower* follower : Registry<WidgetFollower>::All())
+        follower->Follow();
+}
+
+void WidgetFollower::OnEnable() {
+    Registry<WidgetFollower>::Add(*this);
+}
+
+void WidgetFollower::OnDisable() {
+    Registry<WidgetFollower>::Remove(*this);
+}
+
+void WidgetFollower::Follow() {
+    const Canvas* canvas = GetInParents<Canvas>();
+    if (!target || !canvas)
+        return;
+    Vec2 point;
+    if (const auto* widget = target->Get<RectTransform>())
+        point = ScreenRect(*widget).Center();
+    else if (const Camera* eye = camera ? camera.Get() : Camera::Main())
+        point = eye->WorldToScreen(target->Position());
+    else
+        return;
+    GetRect().SetPosition(canvas->ScreenToWorld(point + offset * canvas->ScaleFactor()));
+}
+
+} // namespace engine
