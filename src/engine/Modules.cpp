@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void InstallModules([[maybe_unused]] Engine& engine) {
     // Within a phase, work runs in the order of these lines.
     InstallAnimation(engine);
+    InstallUi(engine);
 }
 
 } // namespace engine

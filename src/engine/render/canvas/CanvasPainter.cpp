@@ -135,7 +135,7 @@ void CanvasPainter::Glyph(const GlyphStroke& stroke) {
     const Vec2 trim = std::max(GlyphAtlas::Reach - grow - pixel, 0.0f) / glyph.box.size;
 
     std::array<BrushCorner, 4> corners;
-    for (std::size_t i = 0; const Vec2 side : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (std::size_t i = 0; const Vec2& side : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 at = glm::mix(trim, 1.0f - trim, side);
         corners[i++] = {stroke.pen + (glyph.box.min + glyph.box.size * at) * stroke.size,
                         glyph.uv.min + glyph.uv.size * at};

@@ -40,7 +40,7 @@ private:
     void Sweep(int step) {
         for (int y = step > 0 ? 0 : size.y - 1; y >= 0 && y < size.y; y += step) {
             for (int x = 0; x < size.x; ++x)
-                for (const glm::ivec2 way : {glm::ivec2(-1, 0), {-1, -step}, {0, -step}, {1, -step}})
+                for (const glm::ivec2& way : {glm::ivec2(-1, 0), {-1, -step}, {0, -step}, {1, -step}})
                     Adopt(x, y, way);
             for (int x = size.x - 1; x >= 0; --x)
                 Adopt(x, y, {1, 0});
