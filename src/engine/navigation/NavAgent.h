@@ -27,7 +27,7 @@ public:
     void SetDestination(const Vec3& point);
     /// Puts the object at `point`, on the mesh if that is close by, and drops the destination.
     void Warp(const Vec3& point);
-    /// False while it is switched off.
+    /// False while it is switched off, true while it is being carried.
     bool IsOnMesh();
 
 private:

@@ -32,6 +32,8 @@ protected:
     Volume RoundVolume(float radius, float height) const;
 
 private:
+    friend class BodyProxy;
+    friend class Contacts;
     friend class PhysicsWorld;
 
     void OnEnable() final;

@@ -1,0 +1,64 @@
+#include "engine/physics/Contacts.h"
+
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/RigidBody.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Contacts::Add(const ColliderProxy& a, const ColliderProxy& b) {
+    const Side sideA{a.id, a.collider, a.body}, sideB{b.id, b.collider, b.body};
+    found.push_back(a.id < b.id ? Contact{sideA, sideB} : Contact{sideB, sideA});
+}
+
+void Contacts::Deliver() {
+    std::ranges::sort(found, {}, &Contact::Key);
+    found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
+
+    if (kind == Kind::Trigger)
+        for (const Contact& contact : known)
+            if (!std::ranges::binary_search(found, contact.Key(), {}, &Contact::Key))
+                Tell(contact, TriggerPhase::Exit);
+
+    // A contact that ended before it was told is forgotten, so that no exit comes without its enter.
+    auto kept = found.begin();
+    for (const Contact& contact : found) {
+        const bool isNew = !std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key);
+        const bool isLive = IsLive(contact.first) && IsLive(contact.second);
+        if (isLive && (isNew || kind == Kind::Trigger))
+            Tell(contact, isNew ? TriggerPhase::Enter : TriggerPhase::Stay);
+        if (isLive || !isNew)
+            *kept++ = contact;
+    }
+    known.assign(found.begin(), kept);
+    found.clear();
+}
+
+bool Contacts::IsLive(const Side& side) {
+    return side.collider && side.collider->proxy && side.collider->proxy->id == side.id;
+}
+
+void Contacts::Tell(const Contact& contact, TriggerPhase phase) const {
+    Tell(contact.first, contact.second, phase);
+    Tell(contact.second, contact.first, phase);
+}
+
+void Contacts::Tell(const Side& side, const Side& other, TriggerPhase phase) const {
+    const auto deliver = [&](SceneObject& receiver) {
+        if (!receiver.IsActive() || !other.collider)
+            return;
+        if (kind == Kind::Trigger)
+            receiver.DeliverTrigger(phase, *other.collider);
+        else
+            receiver.DeliverCollision({*other.collider});
+    };
+    if (!side.collider)
+        return;
+    SceneObject& object = side.collider->GetObject();
+    deliver(object);
+    if (side.body && &side.body->GetObject() != &object)
+        deliver(side.body->GetObject());
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+#include <vector>
+
+namespace engine {
+
+struct ColliderProxy;
+
+/// The pairs of colliders that touch, from step to step, and the telling of it: first those that have parted, then
+/// the others, the longest switched on first. A callback may switch off or destroy anything.
+class Contacts {
+public:
+    enum class Kind { Trigger, Collision };
+
+    explicit Contacts(Kind kind) : kind(kind) {}
+
+    /// They touch in this step.
+    void Add(const ColliderProxy& a, const ColliderProxy& b);
+    /// Ends the step.
+    void Deliver();
+
+private:
+    struct Side {
+        std::uint64_t id = 0; ///< Of the proxy.
+        Ref<Collider> collider;
+        Ref<RigidBody> body;
+    };
+    struct Contact {
+        Side first, second;
+
+        auto Key() const { return std::pair(first.id, second.id); }
+    };
+
+    static bool IsLive(const Side& side);
+    void Tell(const Contact& contact, TriggerPhase phase) const;
+    void Tell(const Side& side, const Side& other, TriggerPhase phase) const;
+
+    Kind kind;
+    std::vector<Contact> known; ///< From the last step, in order.
+    std::vector<Contact> found;
+};
+
+} // namespace engine
