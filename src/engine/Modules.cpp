@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ namespace engine {
 void InstallModules([[maybe_unused]] Engine& engine) {
     // Within a phase, work runs in the order of these lines.
     InstallAnimation(engine);
+    InstallNavigation(engine);
+    InstallPhysics(engine);
     InstallUi(engine);
 }
 

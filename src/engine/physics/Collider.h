@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Volume.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
