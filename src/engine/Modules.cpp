@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/effects/EffectsModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void InstallModules([[maybe_unused]] Engine& engine) {
     InstallNavigation(engine);
     InstallPhysics(engine);
     InstallUi(engine);
+    InstallEffects(engine);
 }
 
 } // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+void InstallEffects(Engine& engine);
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/effects/TrailRenderer.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
+    type.Extends<Ribbon>()
+        .Field("time", &TrailRenderer::time)
+        .Field("minDistance", &TrailRenderer::minDistance)
+        .Operation("Clear", &TrailRenderer::Clear);
+}
+
+void TrailRenderer::OnLateFrame() {
+    const float now = Time::Now();
+    std::erase_if(marks, [&](const Mark& mark) { return now - mark.time > time; });
+    const Vec3 position = GetTransform().Position();
+    if (marks.empty() || LengthSquared(position - marks.back().position) > minDistance * minDistance)
+        marks.push_back({position, now});
+}
+
+std::vector<Ribbon::Joint> TrailRenderer::Joints() const {
+    std::vector<Joint> joints;
+    if (marks.empty())
+        return joints;
+    const Vec3 head = GetTransform().Position();
+    if (!IsZero(head - marks.back().position))
+        joints.push_back({head, 0});
+    // Measured against the oldest mark, so that a tail which is still growing tapers too.
+    const float now = Time::Now(), span = now - marks.front().time;
+    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark)
+        joints.push_back({mark->position, span > 0 ? (now - mark->time) / span : 1});
+    return joints;
+}
+
+} // namespace engine
