@@ -36,7 +36,7 @@ public:
     std::array<Vec3, 4> WorldCorners() const;
 
     void SetLocalPosition(const Vec3& position) override;
-    void OnFieldsChanged() override { Arrange(); }
+    void OnFieldsChanged() override;
 
 private:
     friend class TreeBuilder;

@@ -1,0 +1,93 @@
+#include "engine/content/ContentFolder.h"
+
+#include "engine/base/PerRun.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsSet(const Node& file) {
+    return file.IsMap() && file["entries"];
+}
+
+bool IsAbstract(const Node& document) {
+    return document.IsMap() && document["abstract"] && document["abstract"].AsBool();
+}
+
+} // namespace
+
+ContentFolder& ContentFolder::Current() {
+    return PerRun<ContentFolder>();
+}
+
+void ContentFolder::Overlay(const std::string& file, const std::string& text) {
+    overlays[file] = text;
+    parsed.erase(file);
+}
+
+std::optional<std::string> ContentFolder::ReadFile(const std::string& file) const {
+    const fs::path relative(file);
+    if (relative.is_absolute() || std::ranges::count(relative, fs::path("..")) > 0)
+        throw ContentError("the path '" + file + "' leaves the content folder");
+    if (const auto overlay = overlays.find(file); overlay != overlays.end())
+        return overlay->second;
+    if (std::error_code error; !fs::is_regular_file(root / relative, error))
+        return std::nullopt;
+    std::ifstream stream(root / relative, std::ios::binary);
+    if (!stream)
+        throw ContentError("content/" + file + ": cannot be read");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+const Node& ContentFolder::Parsed(const std::string& file) {
+    if (const auto known = parsed.find(file); known != parsed.end())
+        return known->second;
+    const std::optional<std::string> text = ReadFile(file);
+    const Node node = text ? Node::Parse(*text, "content/" + file) : Node();
+    if (IsSet(node))
+        node.AllowKeys({"shared", "entries"});
+    return parsed[file] = node;
+}
+
+std::optional<ContentFolder::Document> ContentFolder::Find(const std::string& path) {
+    if (const Node& file = Parsed(path + ".yaml"); file && !IsSet(file))
+        return Document{file};
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    const std::string setPath = path.substr(0, slash);
+    const Node& set = Parsed(setPath + ".yaml");
+    const Node entry = IsSet(set) ? set["entries"][path.substr(slash + 1)] : Node();
+    return entry ? std::optional(Document{entry, setPath, set["shared"]}) : std::nullopt;
+}
+
+std::vector<std::string> ContentFolder::List(const std::string& folder) {
+    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    std::vector<std::string> paths;
+    const auto add = [&](const std::string& path, const Node& document) {
+        if (path.starts_with(prefix) && !IsAbstract(document))
+            paths.push_back(path);
+    };
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(root)) {
+        const std::string path = file.path().lexically_relative(root).replace_extension().generic_string();
+        if (file.path().extension() != ".yaml" || !(path + '/').starts_with(prefix))
+            continue;
+        const Node& node = Parsed(path + ".yaml");
+        if (!IsSet(node))
+            add(path, node);
+        else
+            for (const auto& [name, entry] : node["entries"].Entries())
+                add(path + '/' + name, entry);
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/content/Extending.h"
+
+#include "engine/content/ContentFolder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace engine::Extending {
+namespace {
+
+using Entries = std::vector<Node::Entry>;
+
+Node Merge(const Node& under, const Node& over);
+
+void MergeEntry(Entries& entries, const std::string& key, const Node& value) {
+    const auto found = std::ranges::find(entries, key, &Node::Entry::key);
+    if (found == entries.end())
+        entries.push_back({key, value});
+    else
+        found->value = Merge(found->value, value);
+}
+
+Node Merge(const Node& under, const Node& over) {
+    // A call is one value: its arguments make no sense under another operation.
+    if (!under.IsMap() || !over.IsMap() || over["call"])
+        return over;
+    Entries entries = under.Entries();
+    for (const auto& [key, value] : over.Entries())
+        MergeEntry(entries, key, value);
+    if (!under[OverrideMark] || !over[OverrideMark])
+        std::erase_if(entries, [](const Node::Entry& entry) { return entry.key == OverrideMark; });
+    return over.WithEntries(std::move(entries));
+}
+
+/// Turns children written as "Panel/Title" into children of children, all the way down.
+Node NestPaths(const Node& object) {
+    if (!object.IsMap() || !object["children"].IsMap())
+        return object;
+    Entries children;
+    for (auto [name, child] : object["children"].Entries()) {
+        child = NestPaths(child);
+        const Node::Entry mark{std::string(OverrideMark), child.WithText("")};
+        for (std::size_t slash; (slash = name.rfind('/')) != std::string::npos; name.resize(slash))
+            child = child.WithEntries({mark, {"children", child.WithEntries({{name.substr(slash + 1), child}})}});
+        MergeEntry(children, name, child);
+    }
+    Entries entries = object.Entries();
+    std::ranges::find(entries, "children", &Node::Entry::key)->value = object["children"].WithEntries(children);
+    return object.WithEntries(std::move(entries));
+}
+
+/// What a document says itself, without the keys that tie it to others.
+Node BodyOf(const Node& document) {
+    Entries entries = document.Entries();
+    std::erase_if(entries, [](const Node::Entry& entry) {
+        return entry.key == "extends" || entry.key == "params" || entry.key == "abstract";
+    });
+    return document.WithEntries(std::move(entries));
+}
+
+std::vector<Node> BasesOf(const Node& extends) {
+    return extends.IsScalar() ? std::vector{extends} : extends.Items();
+}
+
+/// One document and all that it extends, which share their params.
+class Expansion {
+public:
+    /// `given` are params whose values are final.
+    explicit Expansion(const Node& given = {}) : given(given) {}
+
+    void Add(const std::string& path, const Node& usedAt) {
+        if (std::ranges::count(open, path) > 0)
+            usedAt.Fail(fmt::format("'{}' extends itself", path));
+        if (!added.insert(path).second)
+            return;
+        std::optional<ContentFolder::Document> document;
+        try {
+            document = ContentFolder::Current().Find(path);
+        } catch (const ContentError& error) {
+            usedAt.Fail(fmt::format("cannot read '{}':\n{}", path, error.what()));
+        }
+        if (!document)
+            usedAt.Fail(fmt::format("there is no '{}'", path));
+
+        open.push_back(path);
+        Foresee(document->body);
+        if (document->shared && added.insert(document->set + "/(shared)").second) {
+            // What is shared may extend one of the set's own entries, even this one.
+            Foresee(document->shared);
+            AddLayer(document->shared, path);
+        }
+        AddLayer(document->body);
+        open.pop_back();
+    }
+
+    Node Result() {
+        // Now that the order is known, later layers' params win.
+        for (const Node& layer : layers)
+            for (const auto& [name, value] : layer["params"].Entries())
+                params[name] = value;
+        Node result;
+        for (const Node& layer : layers)
+            result = Merge(result, NestPaths(Substitute(BodyOf(layer))));
+        for (const auto& [name, value] : given.Entries())
+            if (!params.contains(name) && !used.contains(name))
+                value.Fail(fmt::format("unknown param '{}'", name));
+        return result;
+    }
+
+private:
+    /// Makes a document's params known early, since the paths that it extends may use them.
+    void Foresee(const Node& document) {
+        for (const auto& [name, value] : document["params"].Entries())
+            params.try_emplace(name, value);
+    }
+
+    void AddLayer(const Node& document, const std::string& exceptBase = "") {
+        for (const Node& base : BasesOf(Substitute(document["extends"])))
+            if (const std::string path = base.Text(); path != exceptBase)
+                Add(path, base);
+        layers.push_back(document);
+    }
+
+    Node Param(const std::string& name, const Node& usedAt) {
+        used.insert(name);
+        if (const Node value = given[name])
+            return value;
+        const auto found = params.find(name);
+        if (found == params.end())
+            usedAt.Fail(fmt::format("unknown param '{}'", name));
+        if (!resolving.insert(name).second)
+            usedAt.Fail(fmt::format("the param '{}' is made from itself", name));
+        const Node value = Substitute(found->second);
+        resolving.erase(name);
+        return value;
+    }
+
+    std::string Interpolate(const std::string& text, const Node& place) {
+        std::string result;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text.compare(at, 2, "${") == 0) {
+                const std::size_t end = text.find('}', at);
+                if (end == std::string::npos)
+                    place.Fail("'${' is never closed");
+                result += Param(text.substr(at + 2, end - at - 2), place).Text();
+                at = end;
+            } else {
+                result += text[at];
+                at += text.compare(at, 2, "$$") == 0;
+            }
+        }
+        return result;
+    }
+
+    Node Substitute(const Node& node) {
+        if (node.IsList()) {
+            std::vector<Node> items;
+            for (const Node& item : node.Items())
+                items.push_back(Substitute(item));
+            return node.WithItems(std::move(items));
+        }
+        if (node.IsMap()) {
+            Entries entries;
+            for (const auto& [key, value] : node.Entries())
+                entries.push_back({Interpolate(key, value), Substitute(value)});
+            return node.WithEntries(std::move(entries));
+        }
+        if (node.IsNull() || node.Text().find('$') == std::string::npos)
+            return node;
+        const std::string& text = node.Text();
+        if (text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1])))
+            return Param(text.substr(1), node);
+        return node.WithText(Interpolate(text, node));
+    }
+
+    Node given;
+    std::vector<Node> layers; ///< Bases before what extends them, each once.
+    std::map<std::string, Node> params;
+    std::vector<std::string> open;
+    std::set<std::string> added, used, resolving;
+};
+
+} // namespace
+
+Node ExpandDocument(const std::string& path, const Node& usedAt) {
+    Expansion expansion;
+    expansion.Add(path, usedAt);
+    return expansion.Result();
+}
+
+Node ExpandInPlace(const Node& node) {
+    if (!node["extends"] && !node["params"])
+        return node;
+    Expansion expansion(node["params"]);
+    for (const Node& base : BasesOf(node["extends"]))
+        expansion.Add(base.Text(), base);
+    return Merge(expansion.Result(), BodyOf(node));
+}
+
+bool IsRemoved(const Node& node) {
+    return node.IsScalar() && node.Text() == "remove";
+}
+
+} // namespace engine::Extending

@@ -1,0 +1,186 @@
+#include "engine/content/Node.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+struct Node::Data {
+    enum class Kind { Null, Scalar, List, Map };
+
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+    Kind kind = Kind::Null;
+    std::string text;
+    std::vector<Node> items;
+    std::vector<Entry> entries;
+};
+
+/// Turns the YAML library's tree into ours.
+class NodeParser {
+public:
+    explicit NodeParser(const std::string& file) : file(std::make_shared<const std::string>(file)) {}
+
+    Node Convert(const YAML::Node& source, int line, int depth) const {
+        using Kind = Node::Data::Kind;
+        const auto data = std::make_shared<Node::Data>();
+        const Node node(data);
+        data->file = file;
+        data->line = source.IsNull() ? line : source.Mark().line + 1;
+        // An alias can make a document contain itself.
+        if (depth > DeepestNesting)
+            node.Fail("nested too deeply");
+        if (source.IsScalar()) {
+            data->kind = Kind::Scalar;
+            data->text = source.Scalar();
+        } else if (source.IsSequence()) {
+            data->kind = Kind::List;
+            for (const YAML::Node& item : source)
+                data->items.push_back(Convert(item, data->line, depth + 1));
+        } else if (source.IsMap()) {
+            data->kind = Kind::Map;
+            for (const auto& entry : source) {
+                const Node key = Convert(entry.first, data->line, depth + 1);
+                if (node[key.Text()])
+                    key.Fail(fmt::format("'{}' is written twice", key.Text()));
+                data->entries.push_back({key.Text(), Convert(entry.second, key.data->line, depth + 1)});
+            }
+        }
+        return node;
+    }
+
+private:
+    static constexpr int DeepestNesting = 100;
+
+    std::shared_ptr<const std::string> file;
+};
+
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& number) {
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+Node Node::Parse(const std::string& yaml, const std::string& file) {
+    try {
+        return NodeParser(file).Convert(YAML::Load(yaml), 1, 0);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+    }
+}
+
+bool Node::IsNull() const {
+    return !data || data->kind == Data::Kind::Null;
+}
+
+bool Node::IsScalar() const {
+    return data && data->kind == Data::Kind::Scalar;
+}
+
+bool Node::IsList() const {
+    return data && data->kind == Data::Kind::List;
+}
+
+bool Node::IsMap() const {
+    return data && data->kind == Data::Kind::Map;
+}
+
+const std::string& Node::Text() const {
+    if (!IsScalar())
+        Fail(IsNull() ? "a value is missing (a colour needs its quotes)" : "expected a single value");
+    return data->text;
+}
+
+bool Node::AsBool() const {
+    if (Text() != "true" && Text() != "false")
+        Fail(fmt::format("expected true or false, not '{}'", Text()));
+    return Text() == "true";
+}
+
+int Node::AsInt() const {
+    int number = 0;
+    if (!ParseNumber(Text(), number))
+        Fail(fmt::format("expected a whole number, not '{}'", Text()));
+    return number;
+}
+
+double Node::AsNumber() const {
+    constexpr double Largest = 1e30;
+    double number = 0;
+    if (!ParseNumber(Text(), number) || !(std::abs(number) <= Largest))
+        Fail(fmt::format("expected a number, not '{}'", Text()));
+    return number;
+}
+
+const std::vector<Node>& Node::Items() const {
+    static const std::vector<Node> none;
+    if (!IsNull() && !IsList())
+        Fail("expected a list");
+    return data ? data->items : none;
+}
+
+const std::vector<Node::Entry>& Node::Entries() const {
+    static const std::vector<Entry> none;
+    if (!IsNull() && !IsMap())
+        Fail("expected a map");
+    return data ? data->entries : none;
+}
+
+Node Node::operator[](std::string_view key) const {
+    const auto found = std::ranges::find(Entries(), key, &Entry::key);
+    return found == Entries().end() ? Node() : found->value;
+}
+
+void Node::AllowKeys(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, value] : Entries())
+        if (std::ranges::find(keys, key) == keys.end())
+            value.Fail(fmt::format("unknown key '{}'; expected {}", key, fmt::join(keys, ", ")));
+}
+
+std::string Node::Place() const {
+    return data && data->file ? fmt::format("{}:{}", *data->file, data->line) : "content";
+}
+
+void Node::Fail(const std::string& problem) const {
+    throw ContentError(fmt::format("{}: {}", Place(), problem));
+}
+
+Node Node::WithText(std::string text) const {
+    return Node(std::make_shared<Data>(
+        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::Scalar, std::move(text)}));
+}
+
+Node Node::WithItems(std::vector<Node> items) const {
+    return Node(std::make_shared<Data>(
+        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::List, {}, std::move(items)}));
+}
+
+Node Node::WithEntries(std::vector<Entry> entries) const {
+    return Node(std::make_shared<Data>(
+        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::Map, {}, {}, std::move(entries)}));
+}
+
+std::string Node::Canonical() const {
+    if (IsNull())
+        return "~";
+    if (IsScalar())
+        return std::to_string(data->text.size()) + '"' + data->text;
+    std::string text = IsList() ? "[" : "{";
+    for (const Node& item : data->items)
+        text += item.Canonical() + ',';
+    for (const auto& [key, value] : data->entries)
+        text += key + ':' + value.Canonical() + ',';
+    return text + ')';
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/content/Project.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/content/Content.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t MostLayers = 32;
+
+struct LoadedProject : Project {
+    LoadedProject() {
+        const Node file = Content::Read("project");
+        ReadValue<Project>(*this, file);
+        if (layers.size() > MostLayers)
+            file["layers"].Fail("there can be at most 32 layers");
+    }
+};
+
+} // namespace
+
+const Project& Project::Current() {
+    return PerRun<LoadedProject>();
+}
+
+void Project::Describe(TypeBuilder<Project>& type) {
+    type.Required("scenes", &Project::scenes).Required("layers", &Project::layers).Field("tags", &Project::tags);
+}
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/reflect/TypeBuilder.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::vector<const TypeInfo*>& Registry() {
+    static std::vector<const TypeInfo*> types;
+    return types;
+}
+
+template <class Member>
+const Member* FindNamed(const std::vector<Member>& members, std::string_view name) {
+    const auto found = std::ranges::find(members, name, &Member::name);
+    return found == members.end() ? nullptr : &*found;
+}
+
+/// A derived class may describe a name again.
+template <class Member>
+void AddOrReplace(std::vector<Member>& members, Member member) {
+    std::erase_if(members, [&](const Member& other) { return other.name == member.name; });
+    members.push_back(std::move(member));
+}
+
+void ReplaceAll(std::string& text, std::string_view part, std::string_view replacement = "") {
+    for (std::size_t at; (at = text.find(part)) != std::string::npos;)
+        text.replace(at, part.size(), replacement);
+}
+
+} // namespace
+
+Value Value::Read(const ValueKind& kind, const Node& node, const ReadContext& context) {
+    const Value value{&kind, kind.create()};
+    kind.read(value.data.get(), node, context);
+    return value;
+}
+
+Value Value::Copy(const Remap& remap) const {
+    const Value copy{kind, kind->create()};
+    kind->copy(copy.data.get(), data.get(), remap);
+    return copy;
+}
+
+std::vector<Value> OperationInfo::ReadArguments(const Node& with, const ReadContext& context) const {
+    const bool isSingle = with.IsScalar() || (with && parameters.size() == 1);
+    const std::vector<Node> written = isSingle ? std::vector{with} : with.Items();
+    if (written.size() != parameters.size())
+        with.Fail(fmt::format("'{}' takes {} argument(s), not {}", name, parameters.size(), written.size()));
+    std::vector<Value> arguments;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        arguments.push_back(Value::Read(*parameters[i], written[i], context));
+    return arguments;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    return FindNamed(fields, fieldName);
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operationName) const {
+    return FindNamed(operations, operationName);
+}
+
+void TypeInfo::ReadFields(void* owner, const Node& node, const ReadContext& context,
+                          std::string_view reservedKey) const {
+    for (const auto& [key, value] : node.Entries()) {
+        if (key == reservedKey)
+            continue;
+        const FieldInfo* field = FindField(key);
+        if (!field) {
+            std::vector<std::string_view> known;
+            for (const FieldInfo& each : fields)
+                known.push_back(each.name);
+            value.Fail(fmt::format("{} has no field '{}'; it has {}", name, key, fmt::join(known, ", ")));
+        }
+        field->kind->read(field->Address(owner), value, context);
+    }
+    for (const FieldInfo& field : fields)
+        if (field.required && node[field.name].IsNull())
+            node.Fail(fmt::format("{} needs '{}'", name, field.name));
+}
+
+void TypeInfo::CopyFields(void* to, const void* from, const Remap& remap) const {
+    for (const FieldInfo& field : fields)
+        field.kind->copy(field.Address(to), field.Address(const_cast<void*>(from)), remap);
+}
+
+const TypeInfo* FindType(std::string_view name) {
+    const TypeInfo* byShortName = nullptr;
+    int matches = 0;
+    for (const TypeInfo* type : Registry()) {
+        if (type->fullName == name)
+            return type;
+        if (type->name == name) {
+            byShortName = type;
+            ++matches;
+        }
+    }
+    return matches == 1 ? byShortName : nullptr;
+}
+
+void RegisterType(const TypeInfo& type) {
+    if (std::ranges::count(Registry(), &type) == 0)
+        Registry().push_back(&type);
+}
+
+void ResetClassFields() {
+    for (const TypeInfo* type : Registry())
+        for (const ClassFieldInfo& field : type->classFields)
+            field.reset();
+}
+
+std::string NameOf(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    std::string name = readable ? readable.get() : type.name();
+    ReplaceAll(name, "(anonymous namespace)::");
+    ReplaceAll(name, "::", ".");
+    return name;
+}
+
+namespace detail {
+
+void NameType(TypeInfo& info, const std::type_info& type) {
+    info.fullName = NameOf(type);
+    info.name = info.fullName.substr(info.fullName.rfind('.') + 1);
+}
+
+void AddField(TypeInfo& info, const char* name, const ValueKind& kind, Marker marker,
+              void* (*access)(void*, std::ptrdiff_t), std::ptrdiff_t member) {
+    AddOrReplace(info.fields, {name, &kind, marker, false, access, member});
+}
+
+void AddOperation(TypeInfo& info, const char* name, std::initializer_list<const ValueKind*> parameters, Marker marker,
+                  std::function<void(Object&, std::span<const Value>)> invoke) {
+    AddOrReplace(info.operations, {name, parameters, marker, std::move(invoke)});
+}
+
+std::string ValueText(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string ValueText(int value) {
+    return std::to_string(value);
+}
+
+std::string ValueText(float value) {
+    return fmt::format("{}", value);
+}
+
+std::string ValueText(const std::string& value) {
+    return value;
+}
+
+std::string ReferenceText(Handle handle) {
+    const Object* object = handle.Resolve();
+    return object ? object->Path() : "null";
+}
+
+} // namespace detail
+} // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/scene/BoundEvent.h"
+
+#include "engine/scene/Component.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+struct Callee {
+    Object* target = nullptr;
+    const OperationInfo* operation = nullptr;
+};
+
+const OperationInfo& SetEnabledOperation() {
+    static const TypeInfo type = [] {
+        TypeInfo info;
+        TypeBuilder<Component>(info).Operation("SetEnabled", &Component::SetEnabled);
+        return info;
+    }();
+    return type.operations.front();
+}
+
+Callee FindOn(Component& component, std::string_view operation, bool isNamed) {
+    if (isNamed && operation == "SetEnabled")
+        return {&component, &SetEnabledOperation()};
+    return {&component, component.GetType().FindOperation(operation)};
+}
+
+/// `call` is "Operation" or "Type.Operation".
+Callee FindCallee(Object& target, std::string_view call) {
+    const std::size_t dot = call.rfind('.');
+    const std::string_view typeName = dot == std::string_view::npos ? "" : call.substr(0, dot);
+    const std::string_view operation = call.substr(dot + 1);
+    if (auto* component = dynamic_cast<Component*>(&target))
+        return FindOn(*component, operation, true);
+
+    auto& object = static_cast<SceneObject&>(target);
+    if (const OperationInfo* own = TypeOf<SceneObject>().FindOperation(call))
+        return {&object, own};
+    for (const auto& component : object.Components()) {
+        const TypeInfo& type = component->GetType();
+        if (typeName.empty() || type.name == typeName || type.fullName == typeName)
+            if (const Callee callee = FindOn(*component, operation, !typeName.empty()); callee.operation)
+                return callee;
+    }
+    return {};
+}
+
+} // namespace
+
+void BoundCall::Read(const Node& node, const ReadContext& context, const ValueKind* passed) {
+    node.AllowKeys({"target", "call", "with"});
+    Object* object = node["target"] ? detail::ReadReference(ObjectKindOf<Object>(), node["target"], context)
+                                    : context.holder;
+    if (!object || !node["call"])
+        node.Fail("a call needs a `target` and the name to `call`");
+    const Callee callee = FindCallee(*object, node["call"].Text());
+    if (!callee.operation)
+        node.Fail(fmt::format("{} has no operation '{}'", object->Path(), node["call"].Text()));
+    target = callee.target;
+    operation = callee.operation;
+
+    const bool takesPassed = passed && operation->parameters == std::vector{passed};
+    if (node["with"])
+        arguments = operation->ReadArguments(node["with"], context);
+    else if (!operation->parameters.empty() && !takesPassed)
+        node.Fail(fmt::format("'{}' needs its arguments in `with`", operation->name));
+}
+
+void BoundCall::CopyFrom(const BoundCall& from, const Remap& remap) {
+    target = remap(from.target.Get());
+    operation = from.operation;
+    arguments.clear();
+    for (const Value& argument : from.arguments)
+        arguments.push_back(argument.Copy(remap));
+}
+
+void BoundCall::Invoke(const Value* passed) const {
+    Object* object = target.Get();
+    if (!object)
+        return;
+    const bool usesPassed = passed && arguments.size() < operation->parameters.size();
+    Guarded(object, [&] { operation->invoke(*object, usesPassed ? std::span(passed, 1) : std::span(arguments)); });
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/scene/ComponentIndex.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ComponentIndex::Bucket::Sweep() {
+    std::erase_if(members, [](const Ref<Component>& member) { return !member; });
+    sweepAt = 2 * members.size() + 16;
+}
+
+void ComponentIndex::Add(Component& component) {
+    const auto [entry, isNew] = buckets.try_emplace(&component.GetType());
+    Bucket& bucket = entry->second;
+    if (isNew)
+        for (auto& [kind, matches] : bucketsByKind)
+            if (kind->accepts(component))
+                matches.push_back(&bucket);
+    if (bucket.members.size() >= bucket.sweepAt)
+        bucket.Sweep();
+    bucket.members.push_back(component);
+}
+
+std::vector<Component*> ComponentIndex::Find(const ObjectKind& kind) {
+    const auto [entry, isNew] = bucketsByKind.try_emplace(&kind);
+    if (isNew)
+        for (auto& [type, bucket] : buckets)
+            if (kind.accepts(*type->create()))
+                entry->second.push_back(&bucket);
+
+    std::vector<Component*> found;
+    for (Bucket* bucket : entry->second) {
+        bucket->Sweep();
+        for (const Ref<Component>& member : bucket->members)
+            if (member->GetObject().IsActive())
+                found.push_back(member.Get());
+    }
+    std::ranges::sort(found, {}, &Component::Serial);
+    return found;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// The scene's components by class, so that a search by type looks only at those that match.
+class ComponentIndex {
+public:
+    void Add(Component& component);
+    /// Those on active objects, in the order they came into the scene.
+    std::vector<Component*> Find(const ObjectKind& kind);
+
+private:
+    struct Bucket {
+        std::vector<Ref<Component>> members;
+        std::size_t sweepAt = 16; ///< The size at which destroyed members are next removed.
+
+        void Sweep();
+    };
+
+    std::unordered_map<const TypeInfo*, Bucket> buckets;
+    std::unordered_map<const ObjectKind*, std::vector<Bucket*>> bucketsByKind;
+};
+
+} // namespace engine

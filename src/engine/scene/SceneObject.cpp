@@ -1,0 +1,107 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/PathSearch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+void CollectSubtree(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& list) {
+    list.push_back(&object);
+    for (const Transform* child : object.GetTransform().Children())
+        if (includeInactive || child->GetObject().IsActiveSelf())
+            CollectSubtree(child->GetObject(), includeInactive, list);
+}
+
+/// Calls `deliver` for each enabled component, whatever the calls add or remove.
+template <class Deliver>
+void ForEachRunning(const std::vector<std::unique_ptr<Component>>& components, Deliver deliver) {
+    for (std::size_t i = 1; i < components.size();) {
+        Component* component = components[i].get();
+        if (component->IsActiveAndEnabled())
+            Guarded(component, [&] { deliver(*component); });
+        i = std::min(i, components.size());
+        while (i > 1 && components[i - 1]->Serial() > component->Serial())
+            --i;
+        while (i < components.size() && components[i]->Serial() <= component->Serial())
+            ++i;
+    }
+}
+
+} // namespace
+
+void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
+    type.Operation("SetActive", &SceneObject::SetActive).Operation("Destroy", &SceneObject::DestroyAtFrameEnd);
+}
+
+SceneObject::SceneObject(std::string name, const TypeInfo& transformType, bool isTemplate)
+    : name(std::move(name)), isTemplate(isTemplate) {
+    transform = static_cast<Transform*>(&Attach(transformType));
+}
+
+SceneObject::~SceneObject() = default;
+
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + '/' + name : name;
+}
+
+void SceneObject::SetActive(bool on) {
+    activeSelf = on;
+    World::Current().UpdateActivity(*this);
+}
+
+SceneObject* SceneObject::Parent() const {
+    return transform->Parent() ? &transform->Parent()->GetObject() : nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) {
+    const std::vector<SceneObject*> found = FindNearest(ChildrenOf(*this), path);
+    return found.empty() ? nullptr : found.front();
+}
+
+Component& SceneObject::AddComponent(const TypeInfo& type) {
+    Component& component = Attach(type);
+    if (!isTemplate)
+        World::Current().Admit(component);
+    return component;
+}
+
+Component& SceneObject::Attach(const TypeInfo& type) {
+    std::unique_ptr<Object> made = type.create ? type.create() : nullptr;
+    if (!dynamic_cast<Component*>(made.get()))
+        throw std::runtime_error("a component cannot be of type '" + type.name + "'");
+    Component& component = *components.emplace_back(static_cast<Component*>(made.release()));
+    component.object = this;
+    component.type = &type;
+    component.serial = World::Current().NextSerial();
+    return component;
+}
+
+void SceneObject::DestroyAtFrameEnd() {
+    Destroy(*this);
+}
+
+std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) {
+    std::vector<SceneObject*> list;
+    CollectSubtree(*this, includeInactive, list);
+    return list;
+}
+
+void SceneObject::DeliverTrigger(TriggerPhase phase, Collider& other) {
+    ForEachRunning(components, [&](Component& component) {
+        switch (phase) {
+        case TriggerPhase::Enter: return component.OnTriggerEnter(other);
+        case TriggerPhase::Stay: return component.OnTriggerStay(other);
+        case TriggerPhase::Exit: return component.OnTriggerExit(other);
+        }
+    });
+    if (active && phase != TriggerPhase::Exit)
+        (phase == TriggerPhase::Enter ? TriggerEntered : TriggerStayed).Raise(&other);
+}
+
+void SceneObject::DeliverCollision(const Collision& collision) {
+    ForEachRunning(components, [&](Component& component) { component.OnCollisionEnter(collision); });
+}
+
+} // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/scene/World.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/scene/TreeCopier.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& object) {
+    const auto found = std::ranges::find(owners, &object, &std::unique_ptr<T>::get);
+    std::unique_ptr<T> taken = std::move(*found);
+    owners.erase(found);
+    return taken;
+}
+
+/// In the order of their callbacks. Transforms have none.
+std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
+    std::vector<Component*> components;
+    for (const SceneObject* object : objects)
+        for (std::size_t i = 1; i < object->Components().size(); ++i)
+            components.push_back(object->Components()[i].get());
+    const auto order = [](const Component* component) { return component->GetType().order; };
+    if (!std::ranges::is_sorted(components, {}, order))
+        std::ranges::stable_sort(components, {}, order);
+    return components;
+}
+
+} // namespace
+
+World& World::Current() {
+    return PerRun<World>();
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> list;
+    for (const auto& [serial, root] : roots)
+        list.push_back(root.get());
+    return list;
+}
+
+SceneObject& World::Create(std::string name) {
+    SceneObject* object = new SceneObject(std::move(name), TypeOf<Transform>(), false);
+    Adopt(std::unique_ptr<SceneObject>(object), nullptr);
+    Admit({&object, 1});
+    return *object;
+}
+
+SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent) {
+    SceneObject& object = *owned;
+    object.transform->Link(parent);
+    if (parent)
+        parent->object->ownedChildren.push_back(std::move(owned));
+    else
+        roots[object.transform->serial] = std::move(owned);
+    return object;
+}
+
+std::unique_ptr<SceneObject> World::Release(SceneObject& object) {
+    SceneObject* parent = object.Parent();
+    if (!parent)
+        return std::move(roots.extract(object.transform->serial).mapped());
+    object.transform->Link(nullptr);
+    return TakeOut(parent->ownedChildren, object);
+}
+
+void World::Admit(std::span<SceneObject* const> trees) {
+    std::vector<SceneObject*> activated;
+    for (SceneObject* tree : trees) {
+        for (const SceneObject* object : tree->Subtree())
+            for (const auto& component : object->components)
+                index.Add(*component);
+        MarkActivity(*tree, activated);
+    }
+    TellActivity(activated);
+}
+
+void World::Admit(Component& component) {
+    index.Add(component);
+    UpdateActivity(component);
+}
+
+void World::UpdateActivity(SceneObject& object) {
+    std::vector<SceneObject*> changed;
+    MarkActivity(object, changed);
+    if (!changed.empty())
+        TellActivity(changed);
+}
+
+void World::MarkActivity(SceneObject& object, std::vector<SceneObject*>& changed) {
+    const SceneObject* parent = object.Parent();
+    const bool active = object.activeSelf && !object.isTemplate && !object.dying && (!parent || parent->active);
+    if (active == object.active)
+        return;
+    object.active = active;
+    changed.push_back(&object);
+    if (!active)
+        for (const auto& component : object.components)
+            component->StopAllRoutines();
+    for (const Transform* child : object.transform->children)
+        MarkActivity(*child->object, changed);
+}
+
+void World::TellActivity(const std::vector<SceneObject*>& changed) {
+    // Any callback may switch or destroy anything, so each step looks at the state of that moment.
+    const bool deactivated = !changed.empty() && !changed.front()->active;
+    const std::vector<Component*> components = ComponentsOf(changed);
+    for (Component* component : components)
+        EnsureCreated(*component);
+    for (Component* component : components)
+        UpdateActivity(*component);
+    if (deactivated && !unloading)
+        for (const SceneObject* object : changed)
+            object->Deactivated.Raise();
+}
+
+void World::EnsureCreated(Component& component) {
+    if (!component.created && !component.dying && component.object->active) {
+        component.created = true;
+        Guarded(&component, [&] { component.OnCreate(); });
+    }
+}
+
+void World::UpdateActivity(Component& component) {
+    EnsureCreated(component);
+    const bool running = component.enabled && component.object->active && !component.dying;
+    if (running == component.running)
+        return;
+    component.running = running;
+    if (running && !component.started)
+        starting.push_back(TurnOf(component));
+    Guarded(&component, [&] { running ? component.OnEnable() : component.OnDisable(); });
+}
+
+void World::DestroyNow(SceneObject& object) {
+    if (object.isTemplate)
+        throw std::logic_error("The template " + object.Path() + " cannot be destroyed");
+    SceneObject* tree = &object;
+    if (!object.dying && !object.IsDestroyed())
+        Destroy({&tree, 1});
+}
+
+void World::Destroy(std::span<SceneObject* const> trees) {
+    const auto members = [trees] {
+        std::vector<SceneObject*> all;
+        for (SceneObject* tree : trees)
+            if (!tree->IsDestroyed())
+                std::ranges::copy(tree->Subtree(), std::back_inserter(all));
+        return all;
+    };
+
+    std::vector<SceneObject*> deactivated;
+    for (SceneObject* tree : trees) {
+        tree->dying = true;
+        MarkActivity(*tree, deactivated);
+    }
+    TellActivity(deactivated);
+    const std::vector<SceneObject*> told = members();
+    for (Component* component : ComponentsOf(told))
+        TellDestroyed(*component);
+    for (const SceneObject* object : told)
+        if (!unloading && !object->IsDestroyed())
+            object->Destroying.Raise();
+
+    for (SceneObject* tree : trees) {
+        if (tree->IsDestroyed())
+            continue;
+        for (SceneObject* object : tree->Subtree()) {
+            for (const auto& component : object->components)
+                component->Retire();
+            object->Retire();
+        }
+        destroyed.push_back(Release(*tree));
+    }
+}
+
+void World::TellDestroyed(Component& component) {
+    if (!std::exchange(component.dying, true) && component.created)
+        Guarded(&component, [&] { component.OnDestroy(); });
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.object->isTemplate || &component == component.object->transform)
+        throw std::logic_error(component.Path() + " cannot be destroyed");
+    if (std::exchange(component.dying, true))
+        return;
+    UpdateActivity(component);
+    if (component.created)
+        Guarded(&component, [&] { component.OnDestroy(); });
+    component.Retire();
+    destroyed.push_back(TakeOut(component.object->components, component));
+}
+
+void World::KeepAcrossScenes(SceneObject& object) {
+    object.transform->SetParent(nullptr);
+    object.survivesSceneLoad = true;
+}
+
+void World::ReplaceScene(const SceneObject& scene) {
+    Clear(false);
+    const std::unique_ptr<SceneObject> copy = TreeCopier::Copy(scene);
+    std::vector<SceneObject*> trees;
+    while (copy->transform->ChildCount() > 0)
+        trees.push_back(&Adopt(Release(*copy->transform->Child(0).object), nullptr));
+    Admit(trees);
+}
+
+void World::Clear(bool includeKept) {
+    unloading = true;
+    // Again and again, since what goes may leave something behind: an effect, a sound.
+    for (;;) {
+        std::vector<SceneObject*> trees = Roots();
+        std::erase_if(trees, [&](const SceneObject* root) { return root->survivesSceneLoad && !includeKept; });
+        if (trees.empty())
+            break;
+        Destroy(trees);
+    }
+    unloading = false;
+    EndFrame();
+}
+
+void World::RunStarts() {
+    while (!starting.empty()) {
+        std::vector<Turn> batch = std::exchange(starting, {});
+        std::sort(batch.begin(), batch.end());
+        std::vector<Turn> started;
+        for (const Turn& turn : batch) {
+            Component* component = turn.component.Get();
+            if (!component || !component->running || std::exchange(component->started, true))
+                continue;
+            started.push_back(turn);
+            Guarded(component, [&] { component->OnStart(); });
+        }
+        for (std::vector<Turn>* turns : {&stepping, &framing, &lateFraming}) {
+            const auto added = turns->insert(turns->end(), started.begin(), started.end());
+            std::inplace_merge(turns->begin(), added, turns->end());
+        }
+    }
+}
+
+void World::Run(std::vector<Turn>& turns, void (Component::*callback)(), bool Component::*isUsed) {
+    auto kept = turns.begin();
+    for (const Turn& turn : turns) {
+        Component* component = turn.component.Get();
+        if (component && component->running)
+            Guarded(component, [&] { (component->*callback)(); });
+        if (component && component->*isUsed)
+            *kept++ = turn;
+    }
+    turns.erase(kept, turns.end());
+}
+
+void World::EndFrame() {
+    // By index: destroying one thing may doom another.
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        Object* target = doomed[i].Get();
+        Guarded(target, [&] {
+            if (auto* object = dynamic_cast<SceneObject*>(target))
+                DestroyNow(*object);
+            else if (target)
+                DestroyNow(static_cast<Component&>(*target));
+        });
+    }
+    doomed.clear();
+    destroyed.clear();
+}
+
+void World::TellRunning(const std::function<void(Component&)>& tell) {
+    for (Component* component : index.Find(ObjectKindOf<Component>()))
+        if (component->running)
+            Guarded(component, [&] { tell(*component); });
+}
+
+void World::TellPaused(bool paused) {
+    TellRunning([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void World::TellFocused(bool focused) {
+    TellRunning([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void World::TellQuit() {
+    TellRunning([](Component& component) { component.OnApplicationQuit(); });
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/storage/Settings.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/storage/SaveFile.h"
+
+namespace engine::Settings {
+namespace {
+
+constexpr int FramesBetweenRetries = 60;
+
+struct Store {
+    SaveFile::Values values;
+    std::set<std::string> changed;
+    std::unique_ptr<SaveFile> file;
+    bool failing = false;
+    int framesUntilRetry = 0;
+
+    bool Save(bool waitForDisk) {
+        try {
+            if (file && !changed.empty())
+                file->Write(values, changed);
+            changed.clear();
+            if (file && waitForDisk)
+                file->Flush();
+            failing = false;
+        } catch (const std::exception& error) {
+            if (!failing)
+                Log::Notice(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
+            failing = true;
+            framesUntilRetry = FramesBetweenRetries;
+        }
+        return !failing;
+    }
+};
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+    const auto found = All().find(key);
+    const T* value = found == All().end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(const std::string& key, Value value) {
+    Store& store = PerRun<Store>();
+    const auto [entry, isNew] = store.values.try_emplace(key, value);
+    if (!isNew && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    store.changed.insert(key);
+}
+
+} // namespace
+
+int GetInt(const std::string& key, int fallback) {
+    return Get(key, fallback);
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, fallback);
+}
+
+bool HasKey(const std::string& key) {
+    return All().contains(key);
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+void DeleteKey(const std::string& key) {
+    if (Store& store = PerRun<Store>(); store.values.erase(key) > 0)
+        store.changed.insert(key);
+}
+
+const std::map<std::string, Value>& All() {
+    return PerRun<Store>().values;
+}
+
+bool Sync() {
+    return PerRun<Store>().Save(true);
+}
+
+void Open(const std::filesystem::path& folder) {
+    Store& store = PerRun<Store>();
+    store = {};
+    store.file = std::make_unique<SaveFile>(folder, store.values);
+}
+
+void Commit() {
+    if (Store& store = PerRun<Store>(); !store.failing || --store.framesUntilRetry <= 0)
+        store.Save(false);
+}
+
+} // namespace engine::Settings

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+/// Holds the routines and timers that wait, and runs those whose time has come, in the order they were started.
+class Scheduler {
+public:
+    static Scheduler& Current();
+
+    /// Runs `routine` up to its first wait. Its handle is added to `running` before that, so that step can stop it.
+    RoutineHandle StartRoutine(Object& owner, Routine routine, std::vector<RoutineHandle>& running);
+    Subscription StartTimer(Object& owner, Delay delay, bool repeats, std::function<void()> action);
+
+    /// Once a frame.
+    void Advance();
+
+private:
+    struct Timer : Link {
+        Delay period;
+        bool repeats;
+        detail::Wait wait;
+        std::function<void()> action;
+    };
+
+    static void Resume(detail::RoutineRun& run);
+    static void Fire(Timer& timer);
+
+    std::vector<std::shared_ptr<detail::RoutineRun>> routines;
+    std::vector<std::shared_ptr<Timer>> timers;
+};
+
+} // namespace engine
