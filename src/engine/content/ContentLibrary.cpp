@@ -95,7 +95,7 @@ void ContentLibrary::Transaction(const std::function<void()>& load) {
         load();
         // By index: a check may load more.
         for (std::size_t i = 0; outermost && i < checks.size(); ++i)
-            std::function(checks[i])();
+            std::exchange(checks[i], {})();
     } catch (...) {
         if (--depth == 0) {
             checks.clear();

@@ -51,8 +51,8 @@ Callee FindCallee(Object& target, std::string_view call) {
 
 void BoundCall::Read(const Node& node, const ReadContext& context, const ValueKind* passed) {
     node.AllowKeys({"target", "call", "with"});
-    Object* object = node["target"] ? detail::ReadReference(ObjectKindOf<Object>(), node["target"], context)
-                                    : context.holder;
+    static const ObjectKind anything{typeid(Object), false, [](Object&) { return true; }, nullptr};
+    Object* object = node["target"] ? detail::ReadReference(anything, node["target"], context) : context.holder;
     if (!object || !node["call"])
         node.Fail("a call needs a `target` and the name to `call`");
     const Callee callee = FindCallee(*object, node["call"].Text());

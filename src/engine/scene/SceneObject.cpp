@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -17,15 +19,11 @@ void CollectSubtree(SceneObject& object, bool includeInactive, std::vector<Scene
 /// Calls `deliver` for each enabled component, whatever the calls add or remove.
 template <class Deliver>
 void ForEachRunning(const std::vector<std::unique_ptr<Component>>& components, Deliver deliver) {
-    for (std::size_t i = 1; i < components.size();) {
-        Component* component = components[i].get();
-        if (component->IsActiveAndEnabled())
-            Guarded(component, [&] { deliver(*component); });
-        i = std::min(i, components.size());
-        while (i > 1 && components[i - 1]->Serial() > component->Serial())
-            --i;
-        while (i < components.size() && components[i]->Serial() <= component->Serial())
-            ++i;
+    for (auto next = components.begin() + 1; next != components.end();) {
+        Component& component = **next;
+        if (component.IsActiveAndEnabled())
+            Guarded(&component, [&] { deliver(component); });
+        next = std::ranges::upper_bound(components, component.Serial(), {}, &Component::Serial);
     }
 }
 
