@@ -26,11 +26,10 @@ struct Installed {
 [[noreturn]] void ThrowNotInstalled(const std::type_info& interface);
 } // namespace detail
 
-/// Makes `kit` the one that serves each of the `Interfaces` for the rest of the run.
-template <class... Interfaces, class Implementation>
-Implementation& Install(std::shared_ptr<Implementation> kit) {
-    ((engine::PerRun<detail::Installed<Interfaces>>().kit = kit), ...);
-    return *kit;
+/// Makes `kit` the one that serves each of the `Interfaces`, and keeps its `owner` alive for the rest of the run.
+template <class... Interfaces>
+void Install(const std::shared_ptr<void>& owner, auto& kit) {
+    ((engine::PerRun<detail::Installed<Interfaces>>().kit = std::shared_ptr<Interfaces>(owner, &kit)), ...);
 }
 
 /// Throws when none was installed.

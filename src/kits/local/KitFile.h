@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <functional>
+
+namespace kits {
+
+/// A JSON file in the save folder that belongs to a local kit. Without a folder it is never there and keeps nothing.
+class KitFile {
+public:
+    KitFile(const std::filesystem::path& folder, const char* name) : path(folder.empty() ? folder : folder / name) {}
+
+    /// Gives the file, if there is one, to `read`. When it does not parse or `read` throws, standard error says so
+    /// and the answer is false.
+    bool Read(const std::function<void(const nlohmann::json&)>& read) const;
+    /// As Read, and moves a damaged file aside so that the next Write does not destroy it.
+    void ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& read) const;
+    /// Replaces the file in one step, so that a crash leaves the old one or the new one.
+    void Write(const nlohmann::json& document) const;
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace kits

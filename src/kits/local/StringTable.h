@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kits/LocalizationKit.h"
+
+#include <map>
+
+namespace kits {
+
+/// Localisation from lines of `KEY = Text`. A line that begins with '#' is a comment, and "\n" in a text breaks the
+/// line. Of two lines with one key the later holds.
+class StringTable final : public LocalizationKit {
+public:
+    void Parse(const engine::TextAsset& strings) override;
+    std::string Get(const std::string& key) const override;
+
+private:
+    std::map<std::string, std::string> texts;
+};
+
+} // namespace kits

@@ -1,0 +1,25 @@
+#include "services/DisableOnAdsPurchased.h"
+
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/time/Timers.h"
+#include "kits/Parameters.h"
+#include "services/KestroPurchasing.h"
+
+using namespace engine;
+using KestroLibrary::KestroPurchasing;
+
+namespace {
+constexpr int FramesBetweenChecks = 10;
+
+bool IsStoreReady() {
+    return KestroPurchasing::Instance && KestroPurchasing::Instance->IsInitialized();
+}
+} // namespace
+
+void DisableOnAdsPurchased::OnStart() {
+    Log::Info("Is IAP Initialized ? :" + kits::FlagText(IsStoreReady()));
+    Log::Info("Is IAP Purchased ? :" + kits::FlagText(GameManager::noAdsPurchased));
+    Timers::EveryFrames(*this, FramesBetweenChecks,
+                        [this] { GetObject().SetActive(IsStoreReady() && !GameManager::noAdsPurchased); });
+}

@@ -1,0 +1,140 @@
+#include "services/KestroPurchasing.h"
+
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
+#include "kits/PublisherKit.h"
+
+#include <fmt/format.h>
+
+namespace KestroLibrary {
+
+using namespace engine;
+using kits::Product;
+using kits::ProductType;
+using kits::PurchaseResult;
+
+namespace {
+/// The player has the goods by now, whatever the publisher makes of the receipt.
+void ValidateWithPublisher(const Product& product) {
+    try {
+        const kits::Item item{product.title, product.currencyCode, TruncateToInt(product.price)};
+        kits::Publisher().ValidateAndLog(
+            {product.definition.id, product.transactionId, product.receipt, {.items = {item}}, "Home Screen"});
+    } catch (const std::exception& error) {
+        fmt::print("{}\n", error.what());
+    }
+}
+} // namespace
+
+void KestroPurchasing::IAPData::Describe(TypeBuilder<IAPData>& type) {
+    type.Required("id", &IAPData::id).Field("googleId", &IAPData::googleId).Field("appleId", &IAPData::appleId);
+}
+
+void KestroPurchasing::Describe(TypeBuilder<KestroPurchasing>& type) {
+    type.ClassField("Instance", Instance)
+        .Field("consumables", &KestroPurchasing::consumables)
+        .Field("nonConsumables", &KestroPurchasing::nonConsumables)
+        .Field("subscriptions", &KestroPurchasing::subscriptions)
+        .Field("onRestoreFailed", &KestroPurchasing::onRestoreFailed)
+        .Field("onRestoreSuccess", &KestroPurchasing::onRestoreSuccess)
+        .Field("checkPurchases", &KestroPurchasing::checkPurchases);
+}
+
+void KestroPurchasing::OnCreate() {
+    if (Instance && Instance != this) {
+        DestroyImmediate(*this);
+        return;
+    }
+    Instance = this;
+    KeepAcrossScenes(GetObject());
+
+    builder.testStoreAsksUser = true;
+    AddProducts(consumables, ProductType::Consumable);
+    AddProducts(nonConsumables, ProductType::NonConsumable);
+    AddProducts(subscriptions, ProductType::Subscription);
+    kits::Store().Initialize(*this, *this, builder);
+}
+
+void KestroPurchasing::AddProducts(const std::vector<IAPData>& products, ProductType type) {
+    for (const IAPData& product : products)
+        builder.products.push_back(
+            {product.id, type, {{"GooglePlay", product.googleId}, {"MacAppStore", product.appleId}}});
+}
+
+void KestroPurchasing::OnInitialized() {
+    isInitialized = true;
+    Log::Info("The purchase kit has initialised");
+    if (checkPurchases)
+        RestorePurchases();
+}
+
+void KestroPurchasing::OnInitializeFailed(kits::StoreFailure reason) {
+    Log::Error("The purchase kit failed to initialise: " + EnumName(reason));
+}
+
+void KestroPurchasing::OnInitializeFailed(kits::StoreFailure reason, const std::string& message) {
+    Log::Error("The purchase kit failed to initialise: " + EnumName(reason) + ":" + message);
+}
+
+void KestroPurchasing::InitiatePurchase(const std::string& productId) const {
+    if (isInitialized)
+        kits::Store().Purchase(productId);
+}
+
+std::string KestroPurchasing::GetLocalizedPrice(const std::string& orgString, const std::string& id) const {
+    const Product* product = isInitialized ? kits::Store().FindProduct(id) : nullptr;
+    return product ? product->priceText : orgString;
+}
+
+void KestroPurchasing::RestorePurchases() {
+    if (!isInitialized)
+        return;
+    Log::Info("Restore Purchase IN");
+    checkPurchases = false;
+}
+
+void KestroPurchasing::OnPurchaseFailed(const Product& product, kits::PurchaseFailure reason) {
+    Log::Error(fmt::format("The purchase '{}' failed: {}", product.transactionId, EnumName(reason)));
+}
+
+PurchaseResult KestroPurchasing::ProcessPurchase(const Product& product) {
+    Log::Info("Initiate Purchase: " + product.definition.id);
+    return CheckPurchase(product, false);
+}
+
+PurchaseResult KestroPurchasing::CheckPurchase(const Product& product, bool restore) {
+    if (!isInitialized)
+        return product.receipt.empty() ? PurchaseResult::Complete : PurchaseResult::Pending;
+    if (product.receipt.empty()) {
+        Log::Error("No Receipt");
+        return PurchaseResult::Complete;
+    }
+    if (!product.available) {
+        Log::Error("Not Available To Purchase");
+        return PurchaseResult::Pending;
+    }
+    if (!unsaved.contains(product.transactionId)) {
+        if (product.definition.type == ProductType::Consumable && !OnPurchase.HasSubscribers())
+            return PurchaseResult::Pending;
+        Deliver(product, restore);
+    }
+    if (!Settings::Sync()) {
+        unsaved.insert(product.transactionId);
+        return PurchaseResult::Pending;
+    }
+    unsaved.erase(product.transactionId);
+    return PurchaseResult::Complete;
+}
+
+void KestroPurchasing::Deliver(const Product& product, bool restore) const {
+    const std::string& id = product.definition.id;
+    onPurchaseAnalyticEvent.Raise(product.price, product.currencyCode, id, product.transactionId);
+    Log::Info("Valid Purchase. Giving Item: " + id);
+    GameManager::OnPurchaseActivated(id, restore);
+    OnPurchase.Raise(id, restore);
+    ValidateWithPublisher(product);
+}
+
+} // namespace KestroLibrary
