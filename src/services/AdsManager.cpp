@@ -154,13 +154,13 @@ void ShowInterstitial(Object& caller, const std::string& placement, Action onDis
 void ShowInterstitialBreak(Object& caller, const std::string& placement, Action onDisplayed, Action onHidden) {
     if (RefusedForNoAds())
         return;
-    BattleLabController::Instance->Joystick().Deactivate();
+    BattleLabController::Instance->Joystick()->Deactivate();
     GameManager& game = *GameManager::Instance;
     game.SetActiveAdbreakScreen(true);
 
     const Actions actions{.onDisplayed = std::move(onDisplayed), .onHidden = std::move(onHidden)};
     const auto showAd = [&game, caller = Ref(caller), placement, actions] {
-        BattleLabController::Instance->Joystick().Activate();
+        BattleLabController::Instance->Joystick()->Activate();
         TryShowAd(caller ? *caller : game, AdType::Interstitial, placement, caller ? actions : Actions());
         game.SetActiveAdbreakScreen(false);
     };

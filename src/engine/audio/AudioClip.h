@@ -6,13 +6,10 @@
 namespace engine {
 
 /// A sound, as a short description. Only the output turns it into samples.
-class AudioClip final : public Asset, private Score {
+class AudioClip final : public Asset, public Score {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
 
-    /// Seconds.
-    using Score::Length;
-    const Score& GetScore() const { return *this; }
 
 private:
     void OnLoaded() override;

@@ -56,6 +56,8 @@ struct SoundLayer {
 
 /// All that describes a sound.
 struct Score {
+    static constexpr int EchoCount = 3;
+
     /// Seconds in one step of the patterns.
     float StepSeconds() const { return 60 / (tempo * static_cast<float>(stepsPerBeat)); }
     /// Of the longest pattern.

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "kits/local/KitFile.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace kits {
@@ -47,7 +48,7 @@ T LocalRemoteConfig::Find(const std::string& key, const T& fallback) const {
 }
 
 void LocalRemoteConfig::Reject(const std::string& key) const {
-    engine::Log::Notice(std::string(FileName) + ": the value of '" + key + "' cannot be used, so its default holds");
+    engine::Log::Notice(fmt::format("{}: the value of '{}' cannot be used, so its default holds", FileName, key));
     values.erase(key);
 }
 
