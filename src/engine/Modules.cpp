@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/effects/EffectsModule.h"
@@ -16,6 +17,7 @@ void InstallModules([[maybe_unused]] Engine& engine) {
     InstallPhysics(engine);
     InstallUi(engine);
     InstallEffects(engine);
+    InstallAudio(engine);
 }
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "app/setup/GameTypes.h"
 
+#include "services/ServicesTypes.h"
+
 void RegisterGameTypes() {
     // One line for each of the game's folders.
+    RegisterServicesTypes();
 }

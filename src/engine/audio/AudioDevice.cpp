@@ -7,34 +7,41 @@
 
 namespace engine {
 
+struct AudioDevice::Handles {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start(alcOpenDevice(nullptr), {});
+    return Start({alcOpenDevice(nullptr)}, {});
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    return Start(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate});
+    return Start({alcLoopbackOpenDeviceSOFT(nullptr)}, {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                        ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate});
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Start(ALCdevice* device, std::vector<int> attributes) {
-    if (!device)
+std::unique_ptr<AudioDevice> AudioDevice::Start(Handles opened, std::vector<int> attributes) {
+    if (!opened.device)
         return nullptr;
     for (const int attribute : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0})
         attributes.push_back(attribute);
-    ALCcontext* context = alcCreateContext(device, attributes.data());
-    if (!context) {
-        alcCloseDevice(device);
+    opened.context = alcCreateContext(opened.device, attributes.data());
+    if (!opened.context) {
+        alcCloseDevice(opened.device);
         return nullptr;
     }
-    alcMakeContextCurrent(context);
-    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
+    alcMakeContextCurrent(opened.context);
+    return std::unique_ptr<AudioDevice>(new AudioDevice(opened));
 }
+
+AudioDevice::AudioDevice(Handles opened) : handles(std::make_unique<Handles>(opened)) {}
 
 AudioDevice::~AudioDevice() {
     alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
+    alcDestroyContext(handles->context);
+    alcCloseDevice(handles->device);
 }
 
 AudioDevice::BufferId AudioDevice::Upload(std::span<const float> samples) {
@@ -73,7 +80,7 @@ void AudioDevice::EndVoice(VoiceId voice) {
 
 std::vector<float> AudioDevice::Render(int sampleCount) {
     std::vector<float> samples(static_cast<std::size_t>(sampleCount));
-    alcRenderSamplesSOFT(device, samples.data(), sampleCount);
+    alcRenderSamplesSOFT(handles->device, samples.data(), sampleCount);
     return samples;
 }
 

@@ -4,9 +4,6 @@
 #include <span>
 #include <vector>
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
 /// OpenAL's device and context, with a limiter on the mix. There is one at a time.
@@ -35,11 +32,12 @@ public:
     std::vector<float> Render(int sampleCount);
 
 private:
-    AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
-    static std::unique_ptr<AudioDevice> Start(ALCdevice* device, std::vector<int> attributes);
+    struct Handles;
 
-    ALCdevice* device;
-    ALCcontext* context;
+    explicit AudioDevice(Handles opened);
+    static std::unique_ptr<AudioDevice> Start(Handles opened, std::vector<int> attributes);
+
+    std::unique_ptr<Handles> handles;
     std::vector<BufferId> buffers;
 };
 
