@@ -1,0 +1,51 @@
+#pragma once
+
+#include "kits/AdsKit.h"
+#include "kits/local/LocalKitOptions.h"
+#include "kits/local/LocalMediation.h"
+
+namespace kits {
+
+/// Test ads: a full-screen card that counts down in real time, and a banner strip. A rewarded ad pays when it is
+/// closed after the countdown. One ad shows at a time; a request for a format that is already on its way is dropped.
+class LocalAds final : public AdsKit {
+public:
+    static constexpr float AdSeconds = 3;
+
+    LocalAds(LocalMediation& mediation, AnswerQueue& answers, std::function<AdFate()> nextFate)
+        : mediation(mediation), answers(answers), nextFate(std::move(nextFate)) {}
+
+    void ShowRewarded(const std::string& placement) override { Request(true, placement); }
+    void ShowInterstitial(const std::string& placement) override { Request(false, placement); }
+    void ShowBanner() override;
+    void HideBanner() override { banner.Close(); }
+
+    /// Once a frame.
+    void Update();
+
+private:
+    struct Ad {
+        bool rewarded = false;
+        AdFate fate = AdFate::Shown;
+        AdInfo info;
+    };
+
+    void Request(bool rewarded, const std::string& placement);
+    void Begin();
+    void OpenCard();
+    void ShowCountdown() const;
+    void Click();
+    void CloseCard();
+    void EndAndBeginNext();
+    AdCallbacks& CallbacksOf(const Ad& ad) const { return ad.rewarded ? mediation.Rewarded : mediation.Interstitial; }
+
+    LocalMediation& mediation;
+    AnswerQueue& answers;
+    std::function<AdFate()> nextFate;
+    std::deque<Ad> ads; ///< The first is under way.
+    KitScreen card;
+    KitScreen banner;
+    float secondsLeft = 0;
+};
+
+} // namespace kits

@@ -1,0 +1,128 @@
+#include "kits/local/TestStore.h"
+
+#include "engine/content/Content.h"
+#include "engine/time/Time.h"
+#include "kits/local/TestStorePrices.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace kits {
+
+using nlohmann::json;
+
+TestStore::TestStore(const std::filesystem::path& folder, AnswerQueue& answers, std::function<PurchaseFate()> nextFate)
+    : file(folder, "test-store.json"), answers(answers), nextFate(std::move(nextFate)) {
+    file.ReadOrMoveAside([this](const json& saved) {
+        salesMade = saved.at("salesMade");
+        for (const json& sale : saved.at("sales"))
+            sales.push_back({sale.at("product"), sale.at("transaction"), sale.at("finished")});
+    });
+}
+
+void TestStore::Initialize(engine::Object& owner, StoreListener& newListener, const StoreConfig& config) {
+    listenerOwner = owner;
+    listener = &newListener;
+    asksUser = config.testStoreAsksUser;
+    products.clear();
+    const auto& prices = engine::Content::Load<TestStorePrices>("catalogue/test_store");
+    for (const ProductDefinition& definition : config.products)
+        if (const TestStorePrices::Offer* offer = prices.Find(definition.id))
+            products.push_back({definition, offer->title, offer->price, fmt::format("${:.2f}", offer->price), "USD"});
+
+    answers.Post([this] {
+        if (!listenerOwner)
+            return;
+        listener->OnInitialized();
+        Report(true);
+    });
+}
+
+void TestStore::Update() {
+    secondsSinceReport += engine::Time::RealDelta();
+    if (secondsSinceReport >= SecondsBetweenReports)
+        Report(false);
+}
+
+void TestStore::Purchase(const std::string& productId) {
+    if (const PurchaseFate fate = nextFate(); fate != PurchaseFate::Stalls)
+        answers.Post([this, productId, fate] { Offer(productId, fate); });
+}
+
+const Product* TestStore::FindProduct(const std::string& productId) const {
+    for (const Product& product : products)
+        if (product.definition.id == productId)
+            return &product;
+    return nullptr;
+}
+
+void TestStore::Offer(const std::string& productId, PurchaseFate fate) {
+    const Product* product = FindProduct(productId);
+    if (!product)
+        return Refuse(productId, PurchaseFailure::ProductUnavailable);
+    if (dialogue.IsOpen())
+        return Refuse(productId, PurchaseFailure::StoreBusy);
+    if (product->definition.type != ProductType::Consumable && std::ranges::count(sales, productId, &Sale::productId))
+        return Refuse(productId, PurchaseFailure::AlreadyOwned);
+    if (fate == PurchaseFate::Fails)
+        return Refuse(productId, PurchaseFailure::Declined);
+    if (!asksUser)
+        return Sell(productId);
+
+    dialogue.Open("test_store");
+    dialogue.SetText("Product", product->title);
+    dialogue.SetText("Price", product->priceText);
+    dialogue.OnTap("TestStoreBuy", [this, productId] {
+        dialogue.Close();
+        Sell(productId);
+    });
+    dialogue.OnTap("TestStoreCancel", [this, productId] {
+        dialogue.Close();
+        answers.Post([this, productId] { Refuse(productId, PurchaseFailure::Cancelled); });
+    });
+}
+
+void TestStore::Sell(const std::string& productId) {
+    salesMade = engine::SaturatingAdd(salesMade, 1);
+    sales.push_back({productId, fmt::format("test-{}", salesMade)});
+    Save();
+    answers.Post([this] { Report(false); });
+}
+
+void TestStore::Refuse(const std::string& productId, PurchaseFailure reason) const {
+    if (listenerOwner)
+        listener->OnPurchaseFailed(ProductOrStandIn(productId), reason);
+}
+
+void TestStore::Report(bool finishedToo) {
+    secondsSinceReport = 0;
+    for (const Sale& sale : std::vector(sales)) {
+        if (!listenerOwner || (sale.finished && !finishedToo))
+            continue;
+        Product purchase = ProductOrStandIn(sale.productId);
+        purchase.transactionId = sale.transactionId;
+        purchase.receipt = fmt::format("Test receipt {} for {}", sale.transactionId, sale.productId);
+        if (listener->ProcessPurchase(purchase) == PurchaseResult::Pending || sale.finished)
+            continue;
+        const auto kept = std::ranges::find(sales, sale.transactionId, &Sale::transactionId);
+        if (purchase.definition.type == ProductType::Consumable)
+            sales.erase(kept);
+        else
+            kept->finished = true;
+        Save();
+    }
+}
+
+Product TestStore::ProductOrStandIn(const std::string& productId) const {
+    const Product* product = FindProduct(productId);
+    return product ? *product : Product{.definition = {productId}, .available = false};
+}
+
+void TestStore::Save() const {
+    json list = json::array();
+    for (const Sale& sale : sales)
+        list.push_back({{"product", sale.productId}, {"transaction", sale.transactionId}, {"finished", sale.finished}});
+    file.Write({{"salesMade", salesMade}, {"sales", list}});
+}
+
+} // namespace kits
