@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetMotion.h"
 
+#include "engine/math/Ease.h"
 #include "engine/time/Time.h"
 
 #include <stdexcept>
@@ -11,13 +12,6 @@ namespace {
 /// The share of its round that a wiggle lasts, and its swings.
 constexpr float WiggleShare = 0.35f;
 constexpr float WiggleSwings = 3;
-
-/// From 0 a tenth past 1, and back to it.
-float Overshoot(float t) {
-    constexpr float Pull = 1.7f;
-    const float left = t - 1;
-    return 1 + left * left * ((Pull + 1) * left + Pull);
-}
 
 } // namespace
 
@@ -46,32 +40,18 @@ void WidgetMotion::Apply(WidgetLook& look) const {
     const float round = glm::fract(rounds);
     const float wave = 0.5f - 0.5f * std::cos(round * 2 * Pi);
     switch (kind) {
-    case MotionKind::PopIn:
-        look.scale *= Overshoot(once);
-        break;
-    case MotionKind::FadeIn:
-        look.alpha *= once;
-        break;
-    case MotionKind::SlideIn:
-        look.offset += offset * (1 - Overshoot(once));
-        break;
-    case MotionKind::Pulse:
-        look.scale *= 1 + amount * wave;
-        break;
-    case MotionKind::Spin:
-        look.degrees -= 360 * round;
-        break;
-    case MotionKind::Bob:
-        look.offset += offset * wave;
-        break;
+    case MotionKind::PopIn: look.scale *= Eased(Ease::OutBack, once); break;
+    case MotionKind::FadeIn: look.alpha *= once; break;
+    case MotionKind::SlideIn: look.offset += offset * (1 - Eased(Ease::OutBack, once)); break;
+    case MotionKind::Pulse: look.scale *= 1 + amount * wave; break;
+    case MotionKind::Spin: look.degrees -= 360 * round; break;
+    case MotionKind::Bob: look.offset += offset * wave; break;
     case MotionKind::Wiggle: {
         const float shaken = Clamp01(round / WiggleShare);
         look.degrees += amount * std::sin(shaken * Pi) * std::sin(shaken * WiggleSwings * 2 * Pi);
         break;
     }
-    case MotionKind::Blink:
-        look.alpha *= 1 - amount * wave;
-        break;
+    case MotionKind::Blink: look.alpha *= 1 - amount * wave; break;
     case MotionKind::Ripple:
         look.scale *= std::sqrt(round);
         look.alpha *= 1 - round;

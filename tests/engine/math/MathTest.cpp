@@ -19,9 +19,9 @@ TEST(Math, RoundingGoesToEvenAndIsDefinedForEveryNumber) {
 TEST(Math, YawTurnsNorthToEastPitchLooksDownAndEulerAnglesComeBack) {
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * WorldForward, WorldRight), 1e-5f);
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * WorldForward, -WorldUp), 1e-5f);
-    for (const Vec3 angles : {Vec3(55, 200, 10), Vec3(332, 141, 0), Vec3(90, 30, 0)})
+    for (const Vec3& angles : {Vec3(55, 200, 10), Vec3(332, 141, 0), Vec3(90, 30, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f) << angles.x;
-    for (const Vec3 direction : {Vec3(0.6f, 0, -0.8f), WorldUp})
+    for (const Vec3& direction : {Vec3(0.6f, 0, -0.8f), WorldUp})
         EXPECT_LT(glm::distance(LookRotation(direction) * WorldForward, direction), 1e-5f);
 }
 
