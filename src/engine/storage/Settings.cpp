@@ -41,6 +41,8 @@ T Get(const std::string& key, const T& fallback) {
     return value ? *value : fallback;
 }
 
+} // namespace
+
 void Set(const std::string& key, Value value) {
     Store& store = PerRun<Store>();
     const auto [entry, isNew] = store.values.try_emplace(key, value);
@@ -49,8 +51,6 @@ void Set(const std::string& key, Value value) {
     entry->second = std::move(value);
     store.changed.insert(key);
 }
-
-} // namespace
 
 int GetInt(const std::string& key, int fallback) {
     return Get(key, fallback);

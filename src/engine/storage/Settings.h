@@ -17,6 +17,7 @@ float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 bool HasKey(const std::string& key);
 
+void Set(const std::string& key, Value value);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);

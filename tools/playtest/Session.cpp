@@ -1,0 +1,130 @@
+#include "playtest/Session.h"
+
+#include "app/setup/GameTypes.h"
+#include "engine/base/Application.h"
+#include "engine/content/Content.h"
+#include "engine/content/Project.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Settings.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+constexpr int TapFrames = 3;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / Engine::FrameSeconds);
+}
+
+/// Makes the objects in `file` the one root of the first scene.
+void OverlayStage(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream)
+        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    Content::Overlay("scenes/stage.yaml", text.str());
+    Content::Overlay(Project::Current().scenes.front().value + ".yaml", "children: {Stage: {extends: scenes/stage}}");
+}
+
+} // namespace
+
+Session::Session(Options options) : options(std::move(options)) {
+    RegisterGameTypes();
+    Start();
+}
+
+Session::~Session() = default;
+
+void Session::Start() {
+    run = std::make_unique<Engine>(Engine::Options{.saveDir = options.saveDir, .seed = options.seed});
+    Screen::Current().width = options.size.x;
+    Screen::Current().height = options.size.y;
+    if (!options.stage.empty())
+        OverlayStage(options.stage);
+    SceneLoader::Load(0);
+}
+
+void Session::Restart() {
+    run->Quit();
+    const auto saved = Settings::All();
+    renderer.reset();
+    run.reset();
+    Start();
+    // Without a save folder, the save is carried over by hand.
+    if (options.saveDir.empty())
+        for (const auto& [key, value] : saved)
+            Settings::Set(key, value);
+}
+
+void Session::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        run->RunFrame();
+        ++frames;
+    }
+}
+
+void Session::RunSeconds(float seconds) {
+    RunFrames(FramesIn(seconds));
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void Session::Touch(TouchPhase phase, Vec2 point, int finger) {
+    Input::QueueTouch({finger, point, phase});
+}
+
+void Session::Tap(Vec2 point) {
+    Touch(TouchPhase::Began, point);
+    RunFrames(TapFrames);
+    Touch(TouchPhase::Ended, point);
+    RunFrames();
+}
+
+void Session::Slide(const std::vector<Vec2>& from, const std::vector<Vec2>& to, float seconds) {
+    const int count = std::max(FramesIn(seconds), 1);
+    for (int frame = 1; frame <= count; ++frame) {
+        const float t = static_cast<float>(frame) / static_cast<float>(count);
+        for (std::size_t finger = 0; finger < from.size(); ++finger)
+            Touch(TouchPhase::Held, Lerp(from[finger], to[finger], t), static_cast<int>(finger));
+        RunFrames();
+    }
+}
+
+void Session::Drag(const std::vector<Vec2>& from, const std::vector<Vec2>& to, float seconds) {
+    const auto touchAll = [this](TouchPhase phase, const std::vector<Vec2>& points) {
+        for (std::size_t finger = 0; finger < points.size(); ++finger)
+            Touch(phase, points[finger], static_cast<int>(finger));
+        RunFrames();
+    };
+    touchAll(TouchPhase::Began, from);
+    Slide(from, to, seconds);
+    touchAll(TouchPhase::Ended, to);
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
+    if (!context)
+        context = std::make_unique<OffscreenContext>();
+    if (!renderer)
+        renderer = std::make_unique<FrameRenderer>();
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    renderer->Capture().SavePng(file);
+    fmt::print("{}: {} draws, {} triangles\n", file.string(), renderer->Counters().draws,
+               renderer->Counters().triangles);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+#include <memory>
+
+namespace engine {
+class FrameRenderer;
+class OffscreenContext;
+} // namespace engine
+
+/// The real game with its real kits, run frame by frame without a display, and a finger to play it with.
+class Session {
+public:
+    struct Options {
+        std::filesystem::path saveDir;
+        std::uint64_t seed = 1;
+        glm::ivec2 size{540, 960};
+        std::filesystem::path stage; ///< A file of objects to run in place of the game's scenes.
+    };
+
+    explicit Session(Options options);
+    ~Session();
+
+    /// Quits the game and starts it again on the same save.
+    void Restart();
+    engine::Engine& GetEngine() { return *run; }
+    /// Over all runs.
+    std::int64_t FrameCount() const { return frames; }
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    /// False when `seconds` of frames pass first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds);
+
+    /// Takes effect with the next frame. Screen pixels.
+    void Touch(engine::TouchPhase phase, engine::Vec2 point, int finger = 0);
+    void Tap(engine::Vec2 point);
+    /// Moves fingers that are down, each from its place to its target, over `seconds`.
+    void Slide(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to, float seconds);
+    /// Presses, slides and releases.
+    void Drag(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to, float seconds);
+
+    /// Saves a PNG and tells on standard output what it took to draw.
+    void Screenshot(const std::filesystem::path& file);
+
+private:
+    void Start();
+
+    Options options;
+    std::int64_t frames = 0;
+    std::unique_ptr<engine::Engine> run;
+    std::unique_ptr<engine::OffscreenContext> context;
+    std::unique_ptr<engine::FrameRenderer> renderer;
+};
