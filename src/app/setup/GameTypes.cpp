@@ -1,10 +1,14 @@
 #include "app/setup/GameTypes.h"
 
+#include "core/CoreTypes.h"
 #include "kits/KitsTypes.h"
+#include "lab/LabTypes.h"
 #include "services/ServicesTypes.h"
 
 void RegisterGameTypes() {
     // One line for each of the game's folders.
     RegisterKitsTypes();
+    RegisterCoreTypes();
+    RegisterLabTypes();
     RegisterServicesTypes();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalogue/EnemyData.h"
+#include "core/config/EnemyData.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Transform.h"
 

@@ -25,8 +25,5 @@ public:
     void UnmuteFromAd();
 
 private:
-    void MuteAll();
-    void UnmuteAll();
-
     engine::Ref<engine::AudioMixer> masterMixer;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/actors/EnemyType.h"
+#include "battle/buffs/Buff.h"
 #include "battle/world/LootInfo.h"
 #include "core/config/HeadQuarterType.h"
 #include "engine/content/Asset.h"
 
-class Buff;
 class Enemy;
 class Projectile;
 
@@ -52,7 +52,7 @@ public:
     int InitialLevel() const { return initialLevel; }
     /// What it takes from a platform's spawn budget.
     int SpawnCost() const { return spawnCost; }
-    engine::Ref<Buff> LevelBuff() const { return levelBuff; }
+    const Buff& LevelBuff() const { return levelBuff; }
     int MAXHealth() const { return maxHealth; }
     float HealthBarOffset() const { return healthBarOffset; }
     engine::Vec2 HealthBarScale() const { return healthBarScale; }
@@ -84,7 +84,7 @@ private:
     EnemyType enemyType = EnemyType::Regular;
     int initialLevel = 1;
     int spawnCost = 2;
-    engine::Ref<Buff> levelBuff;
+    Buff levelBuff;
     int maxHealth = 0;
     float healthBarOffset = 0.3f;
     engine::Vec2 healthBarScale{1};

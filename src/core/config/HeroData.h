@@ -10,6 +10,7 @@ class Sprite;
 class BodyPartType;
 class ElementType;
 class Hero;
+class MaterialBase;
 class Projectile;
 
 /// One hero of the catalogue: its recipe, its pictures and its numbers at level 1.
@@ -25,6 +26,8 @@ public:
     const std::string& IntroAnimController() const { return introAnimController; }
     engine::Ref<BodyPartType> ReqBodyPart() const { return reqBodyPart; }
     engine::Ref<ElementType> ReqElementType() const { return reqElementType; }
+    /// The material is one of its two.
+    bool IsMadeWith(const MaterialBase& material) const;
     /// The animator flag that is set when a hero takes this data.
     const std::string& AnimTrigger() const { return animTrigger; }
     engine::Ref<engine::Sprite> TransitionSpr() const { return transitionSpr; }

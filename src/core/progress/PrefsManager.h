@@ -11,13 +11,14 @@ namespace GameSystem::PrefsManager {
 
 /// A hero is owned when it has a card record.
 bool IsHeroOwned(const HeroData& hero);
-/// A record that is missing or does not parse reads as level 1 with no cards.
+/// What is missing or damaged reads as level 1 and no cards.
 HeroProgress GetHeroCardData(const HeroData& heroType);
 void SetHeroCardData(const HeroData& heroType, HeroProgress progress);
 
 /// The current HeadQuarterType as a number; 1 at first.
 int GetCurrentHQLevel();
 void SetCurrentHQLevel(int level);
+/// Never negative.
 int GetHQUpgradeLevel(HeadQuarterType hqType, HQUpgradeType upgradeType);
 void SetHQUpgradeLevel(HeadQuarterType hqType, HQUpgradeType upgradeType, int level);
 
@@ -38,6 +39,7 @@ void SetFailedInvasionCount(int count);
 /// Gives the value before the increase.
 int IncreaseFailedInvasionCount();
 
+/// Never negative.
 int GetObStep();
 void SetObStep(int step);
 void IncreaseObStep();

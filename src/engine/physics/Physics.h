@@ -15,6 +15,7 @@ struct RayHit {
     Collider* collider = nullptr;
     Vec3 point{0};
     float distance = 0;
+    Vec3 normal{0};
 };
 
 /// Questions about the active colliders, triggers included. One that has jumped far since the last step or the frame's

@@ -188,7 +188,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, L
                                         ShapeOf(proxy->volume).get(), PoseOf(proxy->volume), result);
         const float distance = result.m_closestHitFraction * maxDistance;
         if (result.hasHit() && (!nearest || distance < nearest->distance))
-            nearest = RayHit{&proxy->collider, ray.At(distance), distance};
+            nearest = RayHit{&proxy->collider, ray.At(distance), distance, FromBullet(result.m_hitNormalWorld)};
     }
     return nearest;
 }

@@ -8,6 +8,7 @@ namespace engine {
 class VerticalLayoutGroup;
 }
 class CardFolder;
+class HeroCard;
 
 /// The column of card folders.
 class CardCollection final : public engine::Component {
@@ -15,6 +16,8 @@ public:
     static void Describe(engine::TypeBuilder<CardCollection>& type);
 
     const std::vector<engine::Ref<CardFolder>>& CardFolders() const { return cardFolders; }
+    /// Those of all folders, in order.
+    std::vector<HeroCard*> Cards() const;
     /// The folder of a headquarters that the player has not reached is locked.
     CardFolder& AddFolder(const std::vector<HeroDetails>& cards, const CollectionFolderConfig::FolderSetting& setting);
     void RemoveFolders();

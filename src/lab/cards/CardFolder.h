@@ -27,13 +27,13 @@ public:
     void UpdateCards();
     void SetGridSprite(engine::Ref<engine::Sprite> sprite);
     void SetTabSprite(engine::Ref<engine::Sprite> sprite);
-    /// Takes the height of its tab and grid a frame later, once the grid has been laid out.
+    /// Takes the height of its tab and its grid.
     void UpdateLayout();
 
 private:
     engine::Ref<engine::RectTransform> tabView; ///< Has an image.
     engine::Ref<engine::Text> textTitle;
-    engine::Ref<engine::GridLayoutGroup> cardGridLayout; ///< Has an image, and sizes itself.
+    engine::Ref<engine::GridLayoutGroup> cardGridLayout; ///< Has an image, a fixed number of columns, and sizes itself.
     engine::Ref<engine::SceneObject> vignette;           ///< Covers a locked folder.
     engine::Ref<engine::Text> textUnlocks;
     engine::Ref<HeroCard> prefabHeroCard;

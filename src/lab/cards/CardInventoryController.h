@@ -47,6 +47,8 @@ public:
 private:
     void OnCreate() override;
 
+    /// The card that the onboarding teaches with, or null.
+    const HeroDetails* FirstWithEnoughCards() const;
     std::vector<HeroDetails> CardsOf(HeadQuarterType hqType) const;
     void CloseUpgradeWindow();
     bool IsHeldByOnboarding() const;
@@ -59,4 +61,5 @@ private:
     engine::Ref<HeroDatabase> heroDatabase;
     std::vector<HeroDetails> ownedHeroes;
     bool obActive = false; ///< The first card upgrade is being taught.
+    engine::Subscription upgradeTaps;
 };

@@ -62,7 +62,7 @@ private:
     void OnTapped(Element& element);
     void FuseIfPaired();
     HeroData& HeroOfChosenPair() const;
-    void SwitchOff();
+    void SwitchOffCameras() const;
 
     engine::Ref<HeroData> forcedHeroSelect; ///< When set, every fusion yields this hero.
     engine::Ref<BodyPartType> obEyes, obArms;

@@ -13,7 +13,7 @@ struct LabOffer {
 /// Decides what the lab offers once the onboarding is over.
 namespace LabComputer {
 
-/// Up to two body parts, with up to two fitting elements for each. Materials that the player has not seen come first.
+/// Up to two body parts, with up to two fitting elements for each. It leans towards what the player has not seen.
 /// The offer holds a pair that fuses whenever the allowed materials do.
 LabOffer ChooseOffer(const MaterialDatabase& materials);
 

@@ -49,14 +49,13 @@ private:
     void ShowNotification(bool shown) const;
     void OnUpgrade();
 
-    void BeginOnboarding();
-    engine::Routine DismissProfessorOnTouch();
+    engine::Routine TeachFirstUpgrade();
     void FinishOnboarding();
 
     void MoveOn();
     void ScrollToNextHq();
     engine::Routine ShowToast(std::string name);
-    /// Ends the toast and the slide at once.
+    /// Clears away a toast or a slide that a closing of the menu cut short.
     void Settle();
 
     engine::Ref<HeroHQView> view;

@@ -46,6 +46,7 @@ public:
 
 private:
     void LoadLevel();
+    bool IsComplete() const { return currentLvl >= MaxLevel(); }
     std::string TrackName() const;
     void SetOnSale(bool on);
     void PayWithCoins() const;

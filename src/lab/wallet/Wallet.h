@@ -16,7 +16,7 @@ public:
     /// Never refuses: test the balance first.
     void Spend(int amount);
 
-    /// For testers.
+    /// For testers. Despite its name, the second takes 150.
     void Earn250();
     void Spend250();
 

@@ -1,0 +1,20 @@
+#include "core/config/BuffData.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+using namespace engine;
+
+void BuffData::Describe(TypeBuilder<BuffData>& type) {
+    type.Field("buffId", &BuffData::buffId)
+        .Field("buffName", &BuffData::buffName)
+        .Field("alignment", &BuffData::alignment)
+        .Field("addMaxHealth", &BuffData::addMaxHealth)
+        .Field("addMovementSpeed", &BuffData::addMovementSpeed)
+        .Field("addAttackPeriod", &BuffData::addAttackPeriod)
+        .Field("addAttackDamage", &BuffData::addAttackDamage)
+        .Field("multMaxHealth", &BuffData::multMaxHealth)
+        .Field("multMovementSpeed", &BuffData::multMovementSpeed)
+        .Field("multAttackPeriod", &BuffData::multAttackPeriod)
+        .Field("multAttackDamage", &BuffData::multAttackDamage)
+        .Field("maxStacks", &BuffData::maxStacks);
+}

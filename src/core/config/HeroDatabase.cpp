@@ -1,0 +1,61 @@
+#include "core/config/HeroDatabase.h"
+
+#include "core/config/MaterialBase.h"
+#include "core/progress/PrefsManager.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace GameSystem;
+
+namespace {
+
+template <class Test>
+HeroList Those(HeroList heroes, Test keep) {
+    std::erase_if(heroes, [&](const Ref<HeroData>& hero) { return !keep(*hero); });
+    return heroes;
+}
+
+} // namespace
+
+void HeroDatabase::Describe(TypeBuilder<HeroDatabase>& type) {
+    type.Field("heroes", &HeroDatabase::heroes)
+        .Field("specialHeroes", &HeroDatabase::specialHeroes)
+        .Field("searchBodyPartType", &HeroDatabase::searchBodyPartType)
+        .Field("searchElementType", &HeroDatabase::searchElementType)
+        .Field("searchHQUpgradeType", &HeroDatabase::searchHQUpgradeType);
+}
+
+HeroList HeroDatabase::AllHeroes() const {
+    HeroList all = heroes;
+    all.insert(all.end(), specialHeroes.begin(), specialHeroes.end());
+    return all;
+}
+
+HeroList HeroDatabase::GetOwnedHeroes() const {
+    return Those(heroes, PrefsManager::IsHeroOwned);
+}
+
+HeroList HeroDatabase::GetOwnedSpecialHeroes() const {
+    return Those(specialHeroes, PrefsManager::IsHeroOwned);
+}
+
+HeroList HeroDatabase::GetMissingSpecialHeroes() const {
+    return Those(specialHeroes, std::not_fn(PrefsManager::IsHeroOwned));
+}
+
+HeroList HeroDatabase::GetAllowedHeroes() const {
+    const int level = PrefsManager::GetCurrentHQLevel();
+    return Those(AllHeroes(), [&](const HeroData& hero) { return static_cast<int>(hero.UnlockHqType()) <= level; });
+}
+
+void HeroDatabase::SearchHeroes() {
+    results.clear();
+    for (const Ref<HeroData>& hero : AllHeroes()) {
+        const bool matches = hero->ReqElementType() == searchElementType || hero->ReqBodyPart() == searchBodyPartType ||
+                             hero->UnlockHqType() == searchHQUpgradeType;
+        if (matches && std::ranges::count(results, hero) == 0)
+            results.push_back(hero);
+    }
+}

@@ -1,0 +1,224 @@
+#include "lab/headquarters/HeroHqController.h"
+
+#include "core/GameEvents.h"
+#include "core/StartOrder.h"
+#include "core/config/ConfigLibrary.h"
+#include "core/config/HeadquartersConfig.h"
+#include "core/progress/Core.h"
+#include "core/progress/PrefsManager.h"
+#include "core/progress/Strings.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/Blend.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "kits/AnalyticsKit.h"
+#include "kits/PublisherKit.h"
+#include "lab/headquarters/HeroHQView.h"
+#include "screens/lab/LabViewController.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace GameSystem;
+
+namespace {
+
+constexpr char CurrentHqKey[] = "CurrentHq";
+constexpr char HqProgressKey[] = "HqProgress";
+constexpr int DifficultiesInHq = 4;
+constexpr float FillToMoveOn = 0.99f;
+constexpr float SlideSeconds = 0.3f;
+constexpr float ToastSeconds = 3.75f;
+constexpr float ProfessorIntroSeconds = 1;
+constexpr float OnboardingFarewellSeconds = 5;
+
+Routine Slide(Ref<Headquarter> variant, Vec3 target, bool keepActive) {
+    const Vec3 start = variant->GetTransform().Position();
+    co_await Blend(SlideSeconds, [&](float t) { variant->GetTransform().SetPosition(Lerp(start, target, t)); });
+    variant->GetObject().SetActive(keepActive);
+}
+
+} // namespace
+
+void HeroHqController::Describe(TypeBuilder<HeroHqController>& type) {
+    type.Extends<MenuController>()
+        .Order(StartOrder::Headquarters)
+        .Required("view", &HeroHqController::view)
+        .Required("hqProgressUI", &HeroHqController::hqProgressUI)
+        .Required("mainPos", &HeroHqController::mainPos)
+        .Required("rightPos", &HeroHqController::rightPos)
+        .Required("leftPos", &HeroHqController::leftPos)
+        .Required("hqVariants", &HeroHqController::hqVariants)
+        .Required("toastHolder", &HeroHqController::toastHolder)
+        .Required("toastNameTxt", &HeroHqController::toastNameTxt);
+}
+
+HeroHqController& HeroHqController::InScene() {
+    return *Ref(FindFirst<HeroHqController>());
+}
+
+void HeroHqController::OnValidate() {
+    if (hqVariants.empty())
+        throw std::invalid_argument("hqVariants needs at least one headquarters");
+}
+
+void HeroHqController::OnCreate() {
+    SetMenuView(view->GetObject());
+    labViewController = FindFirst<LabViewController>();
+    currentHqIndex = std::clamp(Settings::GetInt(CurrentHqKey), 0, static_cast<int>(hqVariants.size()) - 1);
+    hqConfig = ConfigLibrary::Instance->GetConfigByType<HeadquartersConfig>();
+}
+
+void HeroHqController::OnStart() {
+    GameEvents::Receive<GameEvents::UpgradeHQ>().Subscribe(*this, [this] { OnUpgrade(); });
+    const std::vector<HeadquarterData>& entries = hqConfig->HqData();
+    view->hqName->SetText(currentHqIndex < std::ssize(entries) ? entries[currentHqIndex].HqName()
+                                                               : CurrentHQ()->DisplayName());
+    view->GetObject().SetActive(false);
+    view->hqCamera->GetObject().SetActive(false);
+    CurrentHQ()->Init();
+    RefreshProgress();
+}
+
+Ref<Headquarter> HeroHqController::CurrentHQ() const {
+    return hqVariants[currentHqIndex];
+}
+
+Ref<Headquarter> HeroHqController::NextHQ() const {
+    return currentHqIndex + 1 < std::ssize(hqVariants) ? hqVariants[currentHqIndex + 1] : nullptr;
+}
+
+float HeroHqController::GetProgressBarFillPct() const {
+    const int total = CurrentHQ()->UpgradeCount();
+    return total == 0 ? 0 : static_cast<float>(CurrentHQ()->GetCurrentUpgrades()) / static_cast<float>(total);
+}
+
+bool HeroHqController::IsHqUpgradeAvailable() const {
+    return CurrentHQ()->IsUpgradeAvailable();
+}
+
+int HeroHqController::GetLocalHqDifficulty() const {
+    return FloorToInt(hqProgressUI->progressImg->FillAmount() * DifficultiesInHq);
+}
+
+int HeroHqController::GetGlobalHqDifficulty() const {
+    return GetLocalHqDifficulty() + DifficultiesInHq * currentHqIndex;
+}
+
+void HeroHqController::UpdateHqProgressBar() {
+    const float fill = GetProgressBarFillPct();
+    hqProgressUI->progressImg->SetFillAmount(fill);
+    hqProgressUI->textCurrentLevel->SetNumber(currentHqIndex + 1);
+    Settings::SetFloat(HqProgressKey, fill);
+    PrefsManager::SetCurrentHQLevel(static_cast<int>(CurrentHQ()->HqType()));
+    Log::Info(fmt::format("Current HQ Progress: {}", fill));
+}
+
+void HeroHqController::RefreshProgress() {
+    UpdateHqProgressBar();
+    globalHqDifficulty = GetGlobalHqDifficulty();
+}
+
+void HeroHqController::ShowNotification(bool shown) const {
+    view->textNotification->GetObject().SetActive(shown);
+}
+
+void HeroHqController::OpenMenu() {
+    MenuController::OpenMenu();
+    view->obViews->SetActive(false);
+    view->hqCamera->GetObject().SetActive(true);
+    ShowNotification(Core::IsObDone() && IsHqUpgradeAvailable());
+    Settle();
+    CurrentHQ()->Activate();
+    RefreshProgress();
+    hqOnboardingDone = Settings::GetFlag(Strings::Prefs::HQOnboarding);
+    if (!hqOnboardingDone)
+        StartRoutine(TeachFirstUpgrade());
+}
+
+void HeroHqController::CloseMenu() {
+    view->hqCamera->GetObject().SetActive(false);
+    kits::Publisher().UiInteraction("Button Back", "UIGroup/HQCanvas/HeroHqView/Button Back");
+    StopAllRoutines();
+    MenuController::CloseMenu();
+}
+
+void HeroHqController::Settle() {
+    toastHolder->SetActive(false);
+    for (const Ref<Headquarter>& variant : hqVariants)
+        variant->GetObject().SetActive(variant == CurrentHQ());
+    CurrentHQ()->GetTransform().SetPosition(mainPos->Position());
+}
+
+void HeroHqController::OnUpgrade() {
+    if (!hqOnboardingDone)
+        FinishOnboarding();
+    if (GetProgressBarFillPct() >= FillToMoveOn && NextHQ())
+        MoveOn();
+    RefreshProgress();
+    ShowNotification(IsHqUpgradeAvailable());
+}
+
+Routine HeroHqController::TeachFirstUpgrade() {
+    view->obViews->SetActive(true);
+    view->oBDrHero->SetActive(true);
+    const Ref<Animator> professor = view->oBDrHero->Require<Animator>();
+    professor->SetSpeed(1);
+    professor->Play("OB_Intro");
+    view->obHolder->SetActive(true);
+    view->obHandAnimator->SetTrigger("Press");
+
+    co_await Seconds(ProfessorIntroSeconds);
+    professor->SetSpeed(0);
+    co_await NextFrame();
+    co_await Until(&Input::PointerDown);
+    view->oBDrHero->SetActive(false);
+}
+
+void HeroHqController::FinishOnboarding() {
+    view->oBViewUpgradeHQText->SetActive(true);
+    view->obHolder->SetActive(false);
+    Settings::SetFlag(Strings::Prefs::HQOnboarding);
+    Core::CompleteOb();
+    kits::Analytics().Design("OnBoarding:End", Time::Now());
+    Timers::After(*this, OnboardingFarewellSeconds, [this] {
+        view->obViews->SetActive(false);
+        ShowNotification(IsHqUpgradeAvailable());
+    });
+}
+
+void HeroHqController::MoveOn() {
+    StartRoutine(ShowToast(CurrentHQ()->DisplayName()));
+    ScrollToNextHq();
+    GameEvents::Publish(GameEvents::BattleLabUpgraded{});
+    Settings::SetInt(CurrentHqKey, currentHqIndex);
+    PrefsManager::SetCurrentHQLevel(static_cast<int>(CurrentHQ()->HqType()));
+}
+
+Routine HeroHqController::ShowToast(std::string name) {
+    toastNameTxt->SetText(name);
+    toastHolder->SetActive(true);
+    co_await Seconds(ToastSeconds);
+    toastHolder->SetActive(false);
+}
+
+void HeroHqController::ScrollToNextHq() {
+    StartRoutine(Slide(CurrentHQ(), leftPos->Position(), false));
+    CurrentHQ()->DeactivateButtonHolder();
+
+    Headquarter& next = *NextHQ();
+    next.GetObject().SetActive(true);
+    next.GetTransform().SetPosition(rightPos->Position());
+    UpdateHqProgressBar();
+    StartRoutine(Slide(next, mainPos->Position(), true));
+
+    ++currentHqIndex;
+    next.Init();
+    next.Activate();
+    view->hqName->SetText(next.DisplayName());
+}
