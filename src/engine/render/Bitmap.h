@@ -14,8 +14,10 @@ struct Bitmap {
     /// Stretches the drawing over `size`. Throws when it cannot be read.
     static Bitmap FromSvg(const std::string& svg, glm::ivec2 size);
 
+    /// Each pixel of it is the mean of four.
+    Bitmap Halved() const;
     Color At(int x, int y) const;
-    /// Throws when the file cannot be written.
+    /// As if over black. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     glm::ivec2 size{0};

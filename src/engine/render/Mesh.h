@@ -23,6 +23,9 @@ struct MeshVertex {
 
 /// Triangles whose corners run clockwise seen from outside.
 struct MeshData {
+    /// Sets `bounds` from the vertices.
+    void FitBounds();
+
     std::vector<MeshVertex> vertices;
     /// The solid triangles, then the see-through ones, then the outline's shell.
     std::vector<std::uint32_t> indices;

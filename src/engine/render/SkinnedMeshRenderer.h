@@ -29,7 +29,8 @@ public:
 private:
     /// Finds the bones and notes where they rest. Copies take both over.
     void OnValidate() override;
-    std::vector<Mat4> Pose() const;
+    /// Takes the model into the world, for the parts that follow the bone of this index.
+    Mat4 PoseOf(std::size_t bone) const;
 
     Ref<Model> model;
     Ref<Transform> rootBone;

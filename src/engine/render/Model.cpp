@@ -1,0 +1,26 @@
+#include "engine/render/Model.h"
+
+#include "engine/render/model/Baker.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+
+void Model::Describe(TypeBuilder<Model>& type) {
+    type.Required("parts", &Model::parts).Field("style", &Model::style);
+}
+
+void Model::OnLoaded() {
+    root = std::make_shared<ModelPart>(ModelPart::ReadGroup(parts, style));
+    boneNames = ListBones(*root);
+    if (boneNames.size() > MaxBones)
+        parts.Fail(fmt::format("a model has at most {} bones", MaxBones));
+}
+
+const MeshData& Model::Data() const {
+    if (!baked)
+        baked = BakeModel(*root, boneNames);
+    return *baked;
+}
+
+} // namespace engine

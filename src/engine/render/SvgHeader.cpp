@@ -1,0 +1,61 @@
+#include "engine/render/SvgHeader.h"
+
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+/// Those that the attribute's value starts with; none when it is missing.
+std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
+    std::size_t at = tag.find(attribute + '=');
+    while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+        at = tag.find(attribute + '=', at + 1);
+    std::vector<float> numbers;
+    if (at == tag.npos)
+        return numbers;
+    at += attribute.size() + 2;
+    while ((at = tag.find_first_not_of(" ,", at)) != tag.npos) {
+        float number = 0;
+        const auto [end, error] = std::from_chars(tag.data() + at, tag.data() + tag.size(), number);
+        if (error != std::errc() || !std::isfinite(number))
+            break;
+        numbers.push_back(number);
+        at = end - tag.data();
+    }
+    return numbers;
+}
+
+} // namespace
+
+SvgHeader::SvgHeader(const std::string& svg) {
+    const std::size_t start = svg.find("<svg");
+    end = svg.find('>', start);
+    if (end == svg.npos)
+        throw std::invalid_argument("the drawing has no <svg> element");
+    if (svg[end - 1] == '/')
+        --end;
+    const std::string_view tag = std::string_view(svg).substr(start, end - start);
+
+    const auto box = NumbersOf(tag, "viewBox"), width = NumbersOf(tag, "width"), height = NumbersOf(tag, "height");
+    if (box.size() == 4)
+        viewBox = {box[0], box[1], box[2], box[3]};
+    size = {width.empty() ? viewBox[2] : width[0], height.empty() ? viewBox[3] : height[0]};
+    if (box.size() != 4)
+        viewBox = {0, 0, size};
+    if (size.x <= 0 || size.y <= 0 || viewBox[2] <= 0 || viewBox[3] <= 0)
+        throw std::invalid_argument("the drawing needs a width and a height, or a viewBox");
+
+    const auto edges = NumbersOf(tag, "data-border");
+    if (edges.size() == 4)
+        border = {edges[0], edges[1], edges[2], edges[3]};
+    else if (edges.size() == 1)
+        border = Vec4(edges[0]);
+    else if (!edges.empty())
+        throw std::invalid_argument("data-border is one number or four");
+}
+
+} // namespace engine
