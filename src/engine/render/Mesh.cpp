@@ -27,7 +27,7 @@ void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const Color> 
         built.vertices.push_back(
             {.position = positions[i], .color = colors.empty() ? Color() : colors[i], .uv = uvs.empty() ? Vec2() : uvs[i]});
     built.indices.assign(indices.begin(), indices.end());
-    built.solidEnd = built.seeThroughEnd = indices.size();
+    built.solidEnd = built.outlineEnd = indices.size();
     built.FitBounds();
     SetData(std::move(built));
 }

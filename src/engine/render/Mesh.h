@@ -27,10 +27,10 @@ struct MeshData {
     void FitBounds();
 
     std::vector<MeshVertex> vertices;
-    /// The solid triangles, then the see-through ones, then the outline's shell.
+    /// The solid triangles, then the outline's shell, then the see-through triangles.
     std::vector<std::uint32_t> indices;
     std::size_t solidEnd = 0;
-    std::size_t seeThroughEnd = 0;
+    std::size_t outlineEnd = 0;
     Bounds bounds;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,7 @@ public:
 
     /// Each FrameRenderer made from now on in this run gets one. For a module's installation.
     static void Register(Factory factory);
+    static const std::vector<Factory>& Registered();
 
     virtual ~Painter() = default;
 

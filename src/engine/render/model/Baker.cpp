@@ -91,9 +91,9 @@ public:
 
     MeshData Finish() {
         data.solidEnd = data.indices.size();
-        data.indices.insert(data.indices.end(), seeThrough.begin(), seeThrough.end());
-        data.seeThroughEnd = data.indices.size();
         data.indices.insert(data.indices.end(), shell.begin(), shell.end());
+        data.outlineEnd = data.indices.size();
+        data.indices.insert(data.indices.end(), seeThrough.begin(), seeThrough.end());
         data.FitBounds();
         return std::move(data);
     }

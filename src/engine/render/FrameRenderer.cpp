@@ -1,0 +1,149 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/base/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/scene/Scene.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+namespace {
+
+const Color BarColor{0.05f, 0.05f, 0.11f};
+/// The render scale is rounded to so many steps, since each new size needs a new target.
+constexpr float ScaleSteps = 20;
+
+glm::ivec2 ScreenSize() {
+    return glm::max(glm::ivec2(Screen::Current().width, Screen::Current().height), 1);
+}
+
+const RenderTarget& Sized(std::optional<RenderTarget>& target, glm::ivec2 size) {
+    if (!target || target->Size() != size)
+        target.emplace(size);
+    return *target;
+}
+
+Ambience AmbienceOf(const Camera& camera, const View& view) {
+    Ambience ambience = Ambience::Studio(view);
+    ambience.lighting = Lighting::Current();
+    if (const Light* light = Light::For(camera)) {
+        ambience.toSun = -light->GetTransform().Forward();
+        ambience.sun = light->GetColor() * light->Intensity();
+        ambience.lighting = light->GetLighting();
+    }
+    ambience.showsSky = camera.Clear() == ClearMode::Sky;
+    return ambience;
+}
+
+DrawList Collect(const Camera& camera, const std::vector<Renderer*>& renderers) {
+    DrawList list(camera.GetView());
+    for (const Renderer* renderer : renderers) {
+        if (!renderer->IsEnabled() || !camera.Layers().Has(renderer->GetObject().Layer()))
+            continue;
+        renderer->SubmitShadow(list);
+        if (list.GetView().Sees(renderer->WorldBounds()))
+            renderer->Submit(list);
+    }
+    return list;
+}
+
+} // namespace
+
+struct FrameRenderer::State {
+    /// Draws the cameras into `world`. False when there are none.
+    bool DrawCameras() {
+        gpu.BeginFrame();
+        std::vector<Camera*> cameras = Camera::All();
+        if (cameras.empty())
+            return false;
+        // A camera that clears covers all those before it.
+        for (std::size_t i = cameras.size() - 1; i > 0; --i)
+            if (cameras[i]->Clear() != ClearMode::Depth) {
+                cameras.erase(cameras.begin(), cameras.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+
+        const float scale = std::round(RenderPipeline::Current().RenderScale() * ScaleSteps) / ScaleSteps;
+        Sized(world, glm::max(glm::round(Vec2(ScreenSize()) * scale), 1.0f)).Bind();
+        ClearTarget(cameras.front()->Background().WithAlpha(1));
+        const std::vector<Renderer*> renderers = FindAll<Renderer>();
+        for (const Camera* camera : cameras) {
+            if (camera != cameras.front()) {
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            const DrawList list = Collect(*camera, renderers);
+            scenePass.Draw(list, AmbienceOf(*camera, list.GetView()));
+            for (const auto& painter : painters)
+                painter->PaintInView(*camera, list.GetView());
+        }
+        return true;
+    }
+
+    /// Fills the viewport with what the cameras drew, its edges smoothed, and paints the overlays on top.
+    void Present(bool hasWorld) {
+        ClearTarget(BarColor);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        if (hasWorld) {
+            static const Vec2 Cover[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+            const Program& program = gpu.GetProgram("present");
+            program.Use();
+            program.Set("texel", 1.0f / Vec2(world->Size()));
+            world->GetTexture().Bind();
+            glDisable(GL_BLEND);
+            cover.Draw<Vec2>(Cover);
+        }
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const auto& painter : painters)
+            painter->PaintOverlay();
+    }
+
+    Gpu gpu;
+    ScenePass scenePass{gpu};
+    VertexStream cover{gpu.Counters(), {2}};
+    std::vector<std::unique_ptr<Painter>> painters;
+    std::optional<RenderTarget> world;
+    std::optional<RenderTarget> offscreen;
+};
+
+FrameRenderer::FrameRenderer() : state(std::make_unique<State>()) {
+    for (const Painter::Factory& make : Painter::Registered())
+        state->painters.push_back(make(state->gpu));
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::DrawToWindow(glm::ivec2 origin) {
+    const bool hasWorld = state->DrawCameras();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(origin.x, origin.y, ScreenSize().x, ScreenSize().y);
+    state->Present(hasWorld);
+}
+
+void FrameRenderer::DrawOffscreen() {
+    const bool hasWorld = state->DrawCameras();
+    Sized(state->offscreen, ScreenSize()).Bind();
+    state->Present(hasWorld);
+    glFinish();
+}
+
+Bitmap FrameRenderer::Capture() {
+    DrawOffscreen();
+    return state->offscreen->Read();
+}
+
+FrameCounters FrameRenderer::Counters() const {
+    return state->gpu.Counters();
+}
+
+} // namespace engine

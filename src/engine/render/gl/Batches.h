@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Copies of one mesh that are one draw.
+struct Batch {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    std::span<const Mat4> pose; ///< Empty unless it is skinned.
+    bool mirrored = false;
+    bool dissolving = false;
+    bool fading = false;
+    float distance = 0; ///< Of its nearest copy.
+    /// Nearest first, with the material's colour, flash, glow and dissolve worked in.
+    std::vector<Instance> instances;
+};
+
+/// Groups the list's meshes, nearest first, and leaves out those that cannot be seen. `tint` multiplies all colours.
+std::vector<Batch> MakeBatches(const DrawList& list, const Color& tint);
+
+} // namespace engine
