@@ -6,12 +6,14 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/effects/EffectsModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void InstallModules([[maybe_unused]] Engine& engine) {
     // Within a phase, work runs in the order of these lines.
+    InstallRender(engine);
     InstallAnimation(engine);
     InstallNavigation(engine);
     InstallPhysics(engine);

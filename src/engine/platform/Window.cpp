@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -65,6 +66,7 @@ void Window::Run() {
         const SteadyClock::time_point now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<float>(now - last).count());
         last = now;
+        sound.Update();
         renderer.DrawToWindow(fit.origin);
         SDL_GL_SwapWindow(window.Get());
 
@@ -167,8 +169,10 @@ void Window::HandleFinger(const SDL_Event& event) {
 }
 
 void Window::SetPaused(bool on) {
-    if (std::exchange(paused, on) != on)
-        engine.SetPaused(on);
+    if (std::exchange(paused, on) == on)
+        return;
+    sound.SetMuted(on);
+    engine.SetPaused(on);
 }
 
 Vec2 Window::ToScreen(const Vec2& fraction) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/ScreenFit.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 class Engine;
 
-/// The game in a resizable window. It keeps the Screen true, turns the mouse, touches and keys into Input, and tells
+/// The game in a resizable window, with its sound. It keeps the Screen true, turns the mouse, touches and keys into Input, and tells
 /// the engine of pause, focus and quit.
 class Window {
 public:
@@ -36,6 +37,7 @@ private:
 
     Engine& engine;
     GlWindow window;
+    AudioOutput sound{AudioDevice::OpenSpeakers()};
     glm::ivec2 pixels{0};
     ScreenFit fit;
     std::vector<std::optional<std::int64_t>> fingers; ///< The system's name for each finger that is down.

@@ -73,7 +73,7 @@ struct ModelPart {
 
     std::optional<Shape> shape;
     std::vector<std::shared_ptr<const ModelPart>> children;
-    std::vector<Mat4> copies{Mat4(1)}; ///< Each takes it into its group.
+    std::vector<Mat4> copies = std::vector(1, Mat4(1)); ///< Each takes it into its group.
     std::vector<Gradient> copyColors;
     PartStyle style;
     bool standsOnPosition = false;
