@@ -51,7 +51,7 @@ bool IsPointerOverUIObject();
 /// The top-most widget under the pointer, or null.
 engine::SceneObject* GetUIObjectUnderPointer();
 
-/// Logs `message` inside a colour tag. The path of `highlight` is added to the line's trace.
+/// Logs `message` inside a colour tag. `highlight` is what an editor would select; the log has no use for it.
 void Log(const std::string& message, const std::optional<engine::Color>& color = {},
          const engine::Object* highlight = nullptr, engine::Log::Caller caller = engine::Log::Caller::current());
 

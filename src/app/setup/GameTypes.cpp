@@ -3,6 +3,8 @@
 #include "core/CoreTypes.h"
 #include "kits/KitsTypes.h"
 #include "lab/LabTypes.h"
+#include "library/LibraryTypes.h"
+#include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
 
 void RegisterGameTypes() {
@@ -11,4 +13,6 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterLabTypes();
     RegisterServicesTypes();
+    RegisterLibraryTypes();
+    RegisterScreensTypes();
 }

@@ -14,6 +14,8 @@ public:
     float MessageInterval() const { return messageInterval; }
     /// The localisation keys of the tips.
     const std::vector<std::string>& Messages() const { return messages; }
+    /// For the loading screen, which shuffles them.
+    std::vector<std::string>& Messages() { return messages; }
 
 private:
     float waitTime = 0.5f;

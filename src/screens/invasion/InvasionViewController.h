@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "screens/shared/OnlyOnce.h"
 
 class HeroData;
 class InvasionView;
@@ -24,6 +25,6 @@ private:
     void OnStart() override;
 
     engine::Ref<InvasionView> view;
-    bool heroChosen = false;
+    OnlyOnce heroChosen;
     bool invasionOfferOpened = false;
 };

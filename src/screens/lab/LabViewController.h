@@ -1,11 +1,8 @@
 #pragma once
 
+#include "screens/lab/OnboardingHints.h"
 #include "screens/menu/MenuController.h"
-#include "screens/shared/DirectRewardedAd.h"
 
-namespace engine {
-class Animator;
-}
 class HeroHqController;
 class LabView;
 
@@ -36,24 +33,10 @@ private:
 
     void OnMenuOpened(const MenuController* menu);
     void OnMenuClosed(const MenuController* menu);
-    void OnTransitionToBattle();
     void ShowLab(bool shown);
 
-    void ShowHint();
-    void ActivateUpgradeOb();
-    void OnEyeSelected();
-    void ActivateFireGem();
-    void OnFireGemSelected();
-    void OnObCollectionOpen();
-    void PlayBattleIntro();
-    void PointHand(const std::string& trigger);
-    void HideHand();
-    void PlayGuideIntro(engine::SceneObject& pose);
-    void AtFirstPress(std::function<void()> action);
-
     engine::Ref<LabView> view;
-    int obStep = 0; ///< As read when the hint was last refreshed.
     engine::Ref<HeroHqController> heroHqController;
-    engine::Subscription collectionHint;
-    DirectRewardedAd shuffleAd;
+    OnboardingHints hints{*this, view};
+    bool heroCreated = false; ///< The battle is on its way, so the buttons stay hidden.
 };

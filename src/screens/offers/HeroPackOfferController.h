@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/shared/DirectRewardedAd.h"
 
 class HeroCardView;
 class HeroData;
@@ -29,11 +28,10 @@ private:
 
     void ShowOffer();
     void DealCards();
-    void Hide();
+    void HidePopup();
 
     engine::Ref<HeroPackOfferView> view;
     std::vector<engine::Ref<HeroData>> dealt; ///< Empty until the first claim.
     bool gotReward = false;
     bool heroPackOfferShown = false;
-    DirectRewardedAd ad;
 };

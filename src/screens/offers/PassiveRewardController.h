@@ -39,7 +39,8 @@ private:
 
     int totalEarning = 0;
     std::vector<int> heroesOwned; ///< The level of each owned card.
-    int rewardCoins = 0;          ///< `totalEarning` under the needle's multiplier.
+    int needleMultiplier = 1;
+    int rewardCoins = 0; ///< `totalEarning` under the needle's multiplier.
     int activeRewardRate = 0;
     bool passiveRewardShown = false;
 };

@@ -19,6 +19,7 @@ public:
     /// The hand points at the store's button, and the lab takes no taps.
     bool ObStoreActive() const { return obStoreActive; }
     void ActivateStoreOb();
+    static bool WasEverOpened();
 
     void MakePurchase(const std::string& productId);
     void OnPurchaseReceived(const std::string& key, bool restore);

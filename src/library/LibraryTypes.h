@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the utility library's components.
+void RegisterLibraryTypes();

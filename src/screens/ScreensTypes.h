@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the screens' components.
+void RegisterScreensTypes();

@@ -1,0 +1,210 @@
+#include "screens/battle/BattleViewController.h"
+
+#include "battle/level/BattleLabController.h"
+#include "core/GameEvents.h"
+#include "core/config/ConfigLibrary.h"
+#include "core/config/MaterialDatabase.h"
+#include "core/progress/Core.h"
+#include "core/progress/PrefsManager.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "kits/AnalyticsKit.h"
+#include "kits/LocalizationKit.h"
+#include "kits/PublisherKit.h"
+#include "library/ScreenJoystick.h"
+#include "screens/battle/BattleView.h"
+#include "screens/battle/MaterialRewards.h"
+#include "screens/shared/CardProgressBar.h"
+#include "screens/shared/Controls.h"
+#include "screens/shared/HeroPool.h"
+#include "services/Vibrations.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace GameEvents;
+using namespace GameSystem;
+using namespace Controls;
+
+namespace {
+
+constexpr int GameSceneIndex = 1;
+constexpr int CoinsPerKill = 10; // For each level of the headquarters.
+constexpr float VignetteFadePerFrame = 0.05f;
+
+// Seconds.
+constexpr float EndDelay = 1;
+constexpr float CardFillDelay = 1;
+constexpr float DeclineDelay = 2.5f;
+
+} // namespace
+
+void BattleViewController::Describe(TypeBuilder<BattleViewController>& type) {
+    type.Required("obArms", &BattleViewController::obArms)
+        .Required("obWings", &BattleViewController::obWings)
+        .Required("obIceCube", &BattleViewController::obIceCube)
+        .Required("obSteelBeam", &BattleViewController::obSteelBeam)
+        .Required("obOptico", &BattleViewController::obOptico)
+        .Required("view", &BattleViewController::view)
+        .Field("specialChance", &BattleViewController::specialChance);
+}
+
+BattleView& BattleViewController::GetView() const {
+    return *view;
+}
+
+HeroData& BattleViewController::GetHero() const {
+    return *hero;
+}
+
+void BattleViewController::ReturnToLab() {
+    SceneLoader::Load(GameSceneIndex);
+}
+
+void BattleViewController::Init() {
+    SubscribeToGameEvents();
+    materialConfig = ConfigLibrary::Instance->GetConfigByType<MaterialDatabase>();
+    enemiesKilled = 0;
+    revive.Init();
+}
+
+void BattleViewController::SubscribeToGameEvents() {
+    Receive<GameEnd>().Debounce(EndDelay).Subscribe(*this,
+                                                    [this](const GameEnd& end) { OnGameEnd(end.isWin, end.hero); });
+    Receive<HeroCreated>().Subscribe(*this, [this](const HeroCreated& created) { OnHeroCreated(*created.info); });
+    Receive<TransitionToBattleLab>().Subscribe(
+        *this, [this](const TransitionToBattleLab& transition) { OnTransitionToBattle(transition.invasion); });
+    Receive<HeroHit>().Subscribe(*this, [this] { OnHeroHit(); });
+    Receive<EnemyDeath>().Subscribe(*this, [this] { ++enemiesKilled; });
+}
+
+void BattleViewController::OnTransitionToBattle(bool invasion) {
+    isInvasion = invasion;
+    Show(view->Holder());
+    Show(view->TransitionHolder());
+    if (!Core::IsObDone())
+        ShowMoveHint();
+}
+
+void BattleViewController::ShowMoveHint() {
+    Show(view->ObHolder());
+    Show(view->ObHand());
+    BattleLabController::Instance->Joystick()->Press.Subscribe(*this, [this](const Vec2&) {
+        Hide(view->ObHolder());
+        Hide(view->ObHand());
+    });
+}
+
+void BattleViewController::OnHeroCreated(const HeroData& info) {
+    view->HeroImage()->SetSprite(info.TransitionSpr());
+    view->HeroReward().HeroCard()->SetSprite(info.HeroCard());
+    view->HeroReward().HeroName()->SetText(info.DisplayName());
+}
+
+void BattleViewController::OnHeroHit() {
+    view->HitVignette()->SetAlpha(1);
+    StartRoutine(FadeVignette());
+}
+
+Routine BattleViewController::FadeVignette() {
+    for (const Ref<CanvasGroup> vignette = view->HitVignette(); vignette->Alpha() > 0;) {
+        vignette->SetAlpha(vignette->Alpha() - VignetteFadePerFrame);
+        co_await NextFrame();
+    }
+}
+
+void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
+    if (HasEnded())
+        return;
+    hero = battleHero;
+    if (isWin && isInvasion)
+        ActivateInvasionWin(false);
+    else if (isWin)
+        ActivateWin(SaturatingMultiply(PrefsManager::GetCurrentHQLevel(), enemiesKilled * CoinsPerKill));
+    else if (revive.IsUsed())
+        ActivateLose();
+    else
+        ActivateRevive(true);
+}
+
+void BattleViewController::ActivateRevive(bool state) {
+    state ? revive.Open() : revive.Close();
+}
+
+void BattleViewController::DismissRevive() {
+    Vibrations::LightVibration();
+    ActivateLose();
+}
+
+bool BattleViewController::EndBattle() {
+    revive.Close();
+    return ended.Take();
+}
+
+void BattleViewController::ActivateLose() {
+    if (!EndBattle())
+        return;
+    Show(view->LoseToast());
+    RecordDefeat();
+    OnTap(view->LoseNext(), *this, &ReturnToLab);
+}
+
+void BattleViewController::RecordDefeat() const {
+    // A lost invasion counts as cleared, or its offer would come straight back.
+    const int level = isInvasion ? PrefsManager::IncreaseTotalClearedLevels() : PrefsManager::GetTotalClearedLevels();
+    const int attempt =
+        isInvasion ? PrefsManager::IncreaseFailedInvasionCount() : PrefsManager::GetFailedInvasionCount();
+    kits::Publisher().LevelFail({level, attempt});
+    kits::Analytics().Progression(kits::ProgressionStatus::Fail, EnumName(HeroPool::CurrentHqType()),
+                                  fmt::format("Level{:02}", level));
+}
+
+void BattleViewController::ActivateWin(int coins) {
+    if (!EndBattle())
+        return;
+    if (Core::IsObDone())
+        MaterialRewards::WinRandom(*view, *materialConfig);
+    else
+        AdvanceOnboarding();
+    victory.Open(coins);
+}
+
+void BattleViewController::AdvanceOnboarding() {
+    const int step = PrefsManager::GetObStep();
+    PrefsManager::IncreaseObStep();
+    if (step == 0) {
+        MaterialRewards::Win(*view, *materialConfig, *obArms, *obIceCube);
+    } else if (step == 1) {
+        MaterialRewards::Win(*view, *materialConfig, *obWings, *obSteelBeam);
+        kits::Publisher().FeatureUnlocked("invasion", "game_feature");
+    }
+}
+
+void BattleViewController::ActivateInvasionWin(bool isExtra) {
+    if (isExtra || EndBattle())
+        crates.Open(isExtra, obOptico);
+}
+
+void BattleViewController::GrantHeroRequiredMaterials(const HeroData& info) {
+    PrefsManager::UnlockMaterial(*info.ReqBodyPart());
+    PrefsManager::UnlockMaterial(*info.ReqElementType());
+}
+
+void BattleViewController::SetUICardProgress(const HeroData& heroReward, const HeroRewardView& rewardView) {
+    const bool owned = PrefsManager::IsHeroOwned(heroReward);
+    rewardView.HeroProgressStatus()->SetText(kits::Localized(owned ? "HERO_UPGRADE" : "NEW_HERO"));
+    rewardView.HeroCard()->SetSprite(heroReward.HeroCard());
+    rewardView.HeroName()->SetText(heroReward.DisplayName());
+
+    const CardProgressBar bar{rewardView.ProgressSlider(), rewardView.Progress(), rewardView.ProgressTotal(),
+                              rewardView.HeroLevel()};
+    cardFill.Stop(); // Both crates use one card.
+    cardFill = bar.ShowGain(*this, heroReward, CardFillDelay);
+}
+
+Routine BattleViewController::ActivateNoThanks(Ref<SceneObject> btn) {
+    co_await Seconds(DeclineDelay);
+    Show(btn, !victory.ReceivedAdReward());
+}

@@ -1,0 +1,29 @@
+#include "screens/settings/SettingsView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+void LinkButton::Describe(TypeBuilder<LinkButton>& type) {
+    type.Required("button", &LinkButton::button).Required("address", &LinkButton::address);
+}
+
+void SettingsView::Describe(TypeBuilder<SettingsView>& type) {
+    type.Field("rumbleToggle", &SettingsView::rumbleToggle)
+        .Field("soundToggle", &SettingsView::soundToggle)
+        .Field("musicToggle", &SettingsView::musicToggle)
+        .Field("rumbleBtn", &SettingsView::rumbleBtn)
+        .Field("soundBtn", &SettingsView::soundBtn)
+        .Field("musicBtn", &SettingsView::musicBtn)
+        .Required("deltaUserIdTxt", &SettingsView::deltaUserIdTxt)
+        .Required("restoreBtn", &SettingsView::restoreBtn)
+        .Field("privacyBtn", &SettingsView::privacyBtn)
+        .Required("btnClose", &SettingsView::btnClose)
+        .Field("btnOpen", &SettingsView::btnOpen)
+        .Field("mediationDebugger", &SettingsView::mediationDebugger)
+        .Field("debugHolder", &SettingsView::debugHolder)
+        .Field("debugTrigger", &SettingsView::debugTrigger)
+        .Field("links", &SettingsView::links);
+}
