@@ -80,6 +80,9 @@ private:
     void Engage();
     void Attack();
     void KillLesserEnemies() const;
+    /// On the model's animator, if there is one.
+    void SetFlag(const std::string& parameter, bool value) const;
+    void SetTrigger(const std::string& parameter) const;
     bool HasWeapon() const { return pattern || laser; }
     bool IsTargetAlive() const { return targetActor && targetActor->IsAlive(); }
 

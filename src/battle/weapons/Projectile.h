@@ -60,6 +60,7 @@ private:
     void Bounce();
     std::vector<Enemy*> GetActorsWithinRadius(const engine::Vec3& origin, float radius) const;
     void Blast();
+    bool FliesStraight() const { return !lobProjectile && rb && speed > 0; }
     bool HasDamaged(const Actor& actor) const;
     int Damage() const;
 

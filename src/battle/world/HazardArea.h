@@ -24,7 +24,8 @@ private:
 
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    void OnDestroy() override { ReleaseAll(); }
+    /// Also runs before it is destroyed.
+    void OnDisable() override { ReleaseAll(); }
 
     bool Hurts(const Actor& actor) const;
     void Catch(Actor& actor);

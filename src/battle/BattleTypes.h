@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the battle's components.
+void RegisterBattleTypes();

@@ -1,0 +1,36 @@
+#include "battle/effects/HitFlash.h"
+
+#include "battle/actors/Actor.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+void HitFlash::Describe(TypeBuilder<HitFlash>& type) {
+    type.Field("seconds", &HitFlash::seconds);
+}
+
+void HitFlash::OnStart() {
+    Actor& actor = Require<Actor>();
+    SceneObject& model = actor.Model() ? *actor.Model() : GetObject();
+    for (Renderer* renderer : model.GetAllInChildren<Renderer>(true))
+        renderers.emplace_back(renderer);
+    actor.OnDamaged.Subscribe(*this, [this](int) {
+        fading.Stop();
+        fading = StartRoutine(Fade());
+    });
+}
+
+Routine HitFlash::Fade() const {
+    for (float left = seconds; left > 0; left -= Time::Delta()) {
+        Paint(left / seconds);
+        co_await NextFrame();
+    }
+    Paint(0);
+}
+
+void HitFlash::Paint(float amount) const {
+    for (const Ref<Renderer>& renderer : renderers)
+        if (renderer)
+            renderer->SetFlash(amount);
+}

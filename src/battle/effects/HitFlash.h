@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Renderer;
+}
+
+/// Flashes the model of the actor on its object white at each hit.
+class HitFlash final : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<HitFlash>& type);
+
+private:
+    void OnStart() override;
+
+    engine::Routine Fade() const;
+    void Paint(float amount) const;
+
+    float seconds = 0.16f;
+
+    std::vector<engine::Ref<engine::Renderer>> renderers;
+    engine::RoutineHandle fading;
+};
