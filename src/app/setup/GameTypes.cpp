@@ -1,5 +1,6 @@
 #include "app/setup/GameTypes.h"
 
+#include "battle/BattleTypes.h"
 #include "core/CoreTypes.h"
 #include "kits/KitsTypes.h"
 #include "lab/LabTypes.h"
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     // One line for each of the game's folders.
     RegisterKitsTypes();
     RegisterCoreTypes();
+    RegisterBattleTypes();
     RegisterLabTypes();
     RegisterServicesTypes();
     RegisterLibraryTypes();

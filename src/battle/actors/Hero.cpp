@@ -25,11 +25,9 @@ constexpr int ReviveSafeFrames = 90;
 
 /// The level on the player's card of this hero, if there is one.
 std::optional<int> CardLevel(const HeroData& hero) {
-    if (const auto* collection = FindFirst<CardInventoryController>())
-        for (const HeroDetails& owned : collection->OwnedHeroes())
-            if (owned.heroData == &hero)
-                return owned.heroProgress.currentLevel;
-    return std::nullopt;
+    const auto* collection = FindFirst<CardInventoryController>();
+    const HeroDetails* card = collection ? collection->FindOwned(hero) : nullptr;
+    return card ? std::optional(card->Progress.currentLevel) : std::nullopt;
 }
 } // namespace
 

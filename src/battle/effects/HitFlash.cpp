@@ -2,7 +2,7 @@
 
 #include "battle/actors/Actor.h"
 #include "engine/render/Renderer.h"
-#include "engine/time/Time.h"
+#include "engine/time/Blend.h"
 
 using namespace engine;
 
@@ -17,16 +17,8 @@ void HitFlash::OnStart() {
         renderers.emplace_back(renderer);
     actor.OnDamaged.Subscribe(*this, [this](int) {
         fading.Stop();
-        fading = StartRoutine(Fade());
+        fading = StartRoutine(Blend(seconds, [this](float t) { Paint(1 - t); }));
     });
-}
-
-Routine HitFlash::Fade() const {
-    for (float left = seconds; left > 0; left -= Time::Delta()) {
-        Paint(left / seconds);
-        co_await NextFrame();
-    }
-    Paint(0);
 }
 
 void HitFlash::Paint(float amount) const {

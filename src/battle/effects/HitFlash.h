@@ -14,7 +14,6 @@ public:
 private:
     void OnStart() override;
 
-    engine::Routine Fade() const;
     void Paint(float amount) const;
 
     float seconds = 0.16f;

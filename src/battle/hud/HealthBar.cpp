@@ -2,7 +2,7 @@
 
 #include "battle/actors/Hero.h"
 #include "battle/hud/CanvasPoint.h"
-#include "engine/time/Time.h"
+#include "engine/time/Blend.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;
@@ -47,10 +47,5 @@ void HealthBar::HandleHealthChange(float percent) {
 
 Routine HealthBar::ChangeToPercent(float percent) const {
     const float start = foregroundImg->FillAmount();
-    for (float elapsed = 0; elapsed < updateSpeedInSecs;) {
-        elapsed += Time::Delta();
-        foregroundImg->SetFillAmount(Lerp(start, percent, elapsed / updateSpeedInSecs));
-        co_await NextFrame();
-    }
-    foregroundImg->SetFillAmount(percent);
+    co_await Blend(updateSpeedInSecs, [&](float t) { foregroundImg->SetFillAmount(glm::mix(start, percent, t)); });
 }

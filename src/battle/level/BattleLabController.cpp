@@ -18,6 +18,7 @@
 #include "core/progress/PrefsManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PositionConstraint.h"
 #include "engine/render/Camera.h"
@@ -26,7 +27,6 @@
 #include "engine/time/Time.h"
 #include "kits/AnalyticsKit.h"
 #include "lab/headquarters/HeroHqController.h"
-#include "engine/math/Random.h"
 #include "library/ScreenJoystick.h"
 #include "library/Vector.h"
 #include "services/AdsManager.h"
@@ -97,7 +97,8 @@ void BattleLabController::Subscribe() {
         *this, [this](const TransitionToBattleLab& message) { OnTransitionToBattle(message.invasion); });
     Receive<HeroCreated>().Subscribe(*this, [this](const HeroCreated& message) { createdHero = message.info; });
     Receive<EnemyDeath>().Subscribe(*this, [this](const EnemyDeath& message) { OnEnemyDeath(*message.enemy); });
-    Receive<RegisterEnemy>().Subscribe(*this, [this](const RegisterEnemy& message) { activeEnemies.push_back(message.enemy); });
+    Receive<RegisterEnemy>().Subscribe(
+        *this, [this](const RegisterEnemy& message) { activeEnemies.push_back(message.enemy); });
     Receive<GameEnd>().Subscribe(*this, [this](const GameEnd& message) { OnGameEnd(message.isWin); });
     Receive<SpawnEnemiesClear>().Subscribe(*this, [this] { OnSpawnClear(); });
     Receive<BattleLabUpgraded>().Subscribe(*this, [] { Settings::SetInt(CurrentLevelKey, 0); });
@@ -146,11 +147,12 @@ Stage& BattleLabController::SpawnStage() {
 
     if (randomLevel)
         return battleLabGenerator->GenerateLevel();
-    return Instantiate(isInvasion ? *invasionStage : *At(At(levelConfig->BattleLabLevels(), battle).StageList(), level));
+    return Instantiate(isInvasion ? *invasionStage
+                                  : *At(At(levelConfig->BattleLabLevels(), battle).StageList(), level));
 }
 
 void BattleLabController::SelectLabAndStageLevel(int& battle, int& level) {
-    battle = Ref(FindFirst<HeroHqController>())->CurrentHqIndex();
+    battle = HeroHqController::InScene().CurrentHqIndex();
     const HeadquarterLevelsSettings& levels = At(levelConfig->BattleLabLevels(), battle);
     currentLvl = StoredLevel();
     level = currentLvl < std::ssize(levels.StageList())
@@ -303,7 +305,8 @@ bool BattleLabController::IsWayOpen() const {
 
 void BattleLabController::OnEnemyDeath(Enemy& enemy) {
     ++enemyDeathCount[enemy.TypeOfEnemy()];
-    if (const auto listed = std::find(activeEnemies.begin(), activeEnemies.end(), &enemy); listed != activeEnemies.end())
+    if (const auto listed = std::find(activeEnemies.begin(), activeEnemies.end(), &enemy);
+        listed != activeEnemies.end())
         activeEnemies.erase(listed);
 }
 

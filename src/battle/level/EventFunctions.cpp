@@ -3,7 +3,7 @@
 #include "battle/level/Stage.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
+#include "engine/time/Blend.h"
 #include "library/Vector.h"
 
 using namespace engine;
@@ -12,11 +12,7 @@ namespace {
 Routine Raise(Ref<Transform> platform, float period) {
     const Vec3 start = platform->Position();
     const Vec3 end = KestroLibrary::Vector::WithY(start, 0);
-    for (float elapsed = 0; elapsed < period; elapsed += Time::Delta()) {
-        platform->SetLocalPosition(Lerp(start, end, elapsed / period));
-        co_await NextFrame();
-    }
-    platform->SetLocalPosition(end);
+    co_await Blend(period, [&](float t) { platform->SetLocalPosition(glm::mix(start, end, t)); });
 }
 } // namespace
 
