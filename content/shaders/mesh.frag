@@ -24,7 +24,7 @@ float Band(float value, float edge, float sharpness) {
 void main() {
     pixel = litColor;
 #ifdef LIT
-    pixel.rgb = mix(shadeColor, litColor.rgb, Band(facing.x, 0.14, 12.0));
+    pixel.rgb = mix(shadeColor, litColor.rgb, Band(facing.x, 0.2, 14.0));
     pixel.rgb += 0.17 * shine.x * Band(-facing.y, -0.40, 10.0) + 0.55 * shine.y * Band(facing.z, 0.935, 50.0);
 #endif
 #ifdef TEXTURED

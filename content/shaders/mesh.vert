@@ -61,7 +61,7 @@ void main() {
     float glow = max(finish.x, effects.y);
     vec3 ambient = mix(ambientBeside, n.y > 0.0 ? ambientAbove : ambientBelow, abs(n.y));
     vec3 shade = base.rgb * mix(ambient, vec3(1.0), glow);
-    lit *= mix(max(sun * (0.88 + 0.15 * facing.x), ambient), vec3(1.0), glow);
+    lit *= mix(max(sun * (0.76 + 0.32 * facing.x), ambient), vec3(1.0), glow);
     shine = finish.zy * clear * base.a;
 
     if (finish.w > 0.0) {
@@ -86,7 +86,7 @@ void main() {
     shadeColor = (shade + added) * base.a;
 #endif
 #ifdef DISSOLVING
-    grainAndDissolve = vec4(world * 2.6, effects.z);
+    grainAndDissolve = vec4(world * 5.0, effects.z);
 #endif
     litColor = vec4(lit + added, coverage) * base.a;
     gl_Position = worldToClip * vec4(world, 1.0);

@@ -87,7 +87,7 @@ struct FrameRenderer::State {
         return true;
     }
 
-    /// Fills the viewport with what the cameras drew, its edges smoothed, and paints the overlays on top.
+    /// Fills the viewport with what the cameras drew, and paints the overlays on top.
     void Present(bool hasWorld) {
         ClearTarget(BarColor);
         glDepthMask(GL_FALSE);
@@ -95,9 +95,9 @@ struct FrameRenderer::State {
         glDisable(GL_CULL_FACE);
         if (hasWorld) {
             static const Vec2 Cover[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-            const Program& program = gpu.GetProgram("present");
+            const Program& program = gpu.GetProgram("present", world->Size() == ScreenSize() ? "SMOOTHED" : "");
             program.Use();
-            program.Set("texel", 1.0f / Vec2(world->Size()));
+            program.Set("size", Vec2(world->Size()));
             world->GetTexture().Bind();
             glDisable(GL_BLEND);
             cover.Draw<Vec2>(Cover);

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 constexpr float ShadowStrength = 0.42f;
-constexpr float ShadowSpread = 1.25f; ///< Makes up for its soft edge.
+constexpr float ShadowSpread = 1.15f; ///< Makes up for its soft edge.
 constexpr float ShadowLift = 0.05f;   ///< Above the floor, and above what is painted on it.
 constexpr float ShadowReach = 12;     ///< It is gone when the object is this far above the floor.
 constexpr float ShadowSink = 1;       ///< Or this far below it.

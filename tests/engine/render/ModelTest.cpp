@@ -1,0 +1,122 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ModelTest : public EngineTest {
+protected:
+    Model& Load(const std::string& parts) {
+        const std::string path = fmt::format("models/test{}", ++count);
+        Write(path, fmt::format("type: Model\nparts: [{}]", parts));
+        return Content::Load<Model>(path);
+    }
+
+private:
+    int count = 0;
+};
+
+/// Positive for a closed surface that faces outwards.
+float Volume(const MeshData& data, std::size_t first, std::size_t end) {
+    float volume = 0;
+    for (std::size_t i = first; i < end; i += 3) {
+        const auto corner = [&](std::size_t n) { return data.vertices[data.indices[i + n]].position + Vec3(3, 5, 7); };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 0.01f;
+}
+
+TEST_F(ModelTest, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
+    const std::pair<const char*, float> cases[] = {
+        {"box: [1, 2, 3]", 6},
+        {"box: 2, round: 0, taper: 0.5", 14.0f / 3},
+        {"box: 2, round: 0, scale: [-1, 1, 1]", 8},
+        {"wedge: [1, 2, 3]", 3},
+        {"sphere: [2, 2, 4], sides: 48", Pi * 8 / 3},
+        {"dome: [2, 1], sides: 48", Pi * 2 / 3},
+        {"cylinder: [2, 3], sides: 48, arc: 90", Pi * 3 / 4},
+        {"cone: [2, 3], sides: 48", Pi},
+        {"prism: [2, 1], sides: 4", 2},
+        {"capsule: [2, 4], sides: 48", Pi * 10 / 3},
+        {"torus: [8, 4], sides: 48, arc: 180", Pi * Pi * 16},
+        {"lathe: [[0, 3], [1, 0], [0, 0]], sides: 48", Pi},
+        {"extrude: [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], depth: 2", 6},
+        {"tube: [[0, 0, 0], [0, 20, 0]], radius: 1, sides: 48", Pi * 64 / 3},
+    };
+    for (const auto& [part, volume] : cases) {
+        const MeshData& data = Load(fmt::format("{{{}}}", part)).Data();
+        EXPECT_NEAR(Volume(data, 0, data.solidEnd), volume, volume * 0.02f) << part;
+        EXPECT_NEAR(Volume(data, data.solidEnd, data.outlineEnd), -volume, volume * 0.02f) << part;
+    }
+}
+
+TEST_F(ModelTest, PartsArePlacedAndRepeated) {
+    const std::tuple<const char*, Vec3, Vec3> cases[] = {
+        {"{box: [2, 4, 2], on: [0, 1, 0]}", {-1, 1, -1}, {1, 5, 1}},
+        {"{box: 2, at: [3, 0, 0], mirror: true}", {-4, -1, -1}, {4, 1, 1}},
+        {"{box: 2, repeat: {count: 3, step: [0, 2, 0]}}", {-1, -1, -1}, {1, 5, 1}},
+        {"{box: 2, grid: {count: [3, 1, 2], step: 4}}", {-5, -1, -3}, {5, 1, 3}},
+        {"{box: [1, 1, 2], ring: {count: 2, radius: 3, arc: 90}}", {-0.5f, -0.5f, -0.5f}, {4, 0.5f, 4}},
+        {"{turn: [0, 90, 0], scale: 2, parts: [{model: {parts: [{box: 1, at: [0, 0, 2]}]}}]}", {3, -1, -1}, {5, 1, 1}},
+    };
+    for (const auto& [parts, min, max] : cases) {
+        const Bounds bounds = Load(parts).LocalBounds();
+        EXPECT_THAT(bounds.Min(), IsNear(min)) << parts;
+        EXPECT_THAT(bounds.Max(), IsNear(max)) << parts;
+    }
+}
+
+TEST_F(ModelTest, MistakesAreReportedAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{box: 1, colour: red}", "no key 'colour'"},
+        {"{box: 1, sphere: 1}", "one shape"},
+        {"{box: [1, 0, 1]}", "above 0"},
+        {"{extrude: [[0, 0], [1, 1], [1, 1]]}", "3 different points"},
+        {"{parts: [{box: 1, ring: {count: 900}}], ring: {count: 900}}", "at most"},
+        {"{model: models/test6}", "itself"},
+    };
+    for (const auto& [parts, problem] : cases) {
+        const auto load = [this, parts = parts] { Load(parts); };
+        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(problem)));
+    }
+}
+
+TEST_F(ModelTest, MirroredPartsFollowTheOtherBoneAboutItsJoint) {
+    auto& skin = Spawn<SkinnedMeshRenderer>(R"(
+        position: [10, 0, 0]
+        components:
+          SkinnedMeshRenderer: {model: {parts: [{box: 1, at: [2, 3, 0], bone: ArmR, mirror: true}]}}
+        children:
+          Chest:
+            position: [0, 3, 0]
+            children: {ArmR: {position: [1, 0, 0], rotation: [0, 0, 90]}, ArmL: {position: [-1, 0, 0]}})");
+    EXPECT_THAT(skin.Bones(), ElementsAre(&Named("ArmR").GetTransform(), &Named("ArmL").GetTransform()));
+
+    DrawList list(View(Vec3(0), NoRotation, Vec2(1), 1, 2));
+    skin.Submit(list);
+    EXPECT_THAT(Vec3(list.Bones().at(1) * Vec4(2, 3, 0, 1)), IsNear(Vec3(11, 4, 0)));
+    EXPECT_THAT(Vec3(list.Bones().at(2) * Vec4(-2, 3, 0, 1)), IsNear(Vec3(8, 3, 0)));
+}
+
+TEST_F(ModelTest, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
+    auto& renderer = Spawn<MeshRenderer>("components: {MeshRenderer: {material: {glow: 0.5}}}");
+    Material& shared = renderer.SharedMaterial();
+    renderer.OwnMaterial().SetFloat("_Dissolve", 1);
+    EXPECT_EQ(renderer.SharedMaterial().GetFloat("_Dissolve"), 1);
+    EXPECT_EQ(renderer.SharedMaterial().GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(shared.GetFloat("_Dissolve"), 0);
+    renderer.SetSharedMaterial(shared);
+    EXPECT_EQ(&renderer.SharedMaterial(), &shared);
+}
+
+} // namespace
