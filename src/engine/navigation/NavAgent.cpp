@@ -17,7 +17,8 @@ void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
         .Field("angularSpeed", &NavAgent::angularSpeed)
         .Field("stoppingDistance", &NavAgent::stoppingDistance)
         .Field("radius", &NavAgent::radius)
-        .Field("turnsItself", &NavAgent::turnsItself);
+        .Field("turnsItself", &NavAgent::turnsItself)
+        .Field("halted", &NavAgent::halted);
 }
 
 Vec3 NavAgent::Destination() const {
@@ -44,6 +45,8 @@ bool NavAgent::IsOnMesh() {
 }
 
 void NavAgent::OnEnable() {
+    Transform& transform = GetTransform();
+    transform.SetRotation(LookRotation(transform.Forward() * Vec3(1, 0, 1)));
     carried = false;
     NavWorld::Current().Add(*this);
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Walks its object over the navigation mesh, round obstacles and clear of other agents. While something else moves
-/// the object, such as a rising platform, the agent lets it, and walks on from where it ends up.
+/// Walks its object, upright, over the navigation mesh, round obstacles and clear of other agents. While something else
+/// moves the object, such as a rising platform, the agent lets it, and walks on from where it ends up.
 class NavAgent final : public Component {
 public:
     static void Describe(TypeBuilder<NavAgent>& type);
@@ -42,6 +42,7 @@ private:
     float stoppingDistance = 0;
     float radius = 0.5f;
     bool turnsItself = true;
+    bool halted = false; ///< It neither walks nor gives way to others. For clips, and for what never moves.
 
     std::optional<Vec3> destination;
     std::optional<Vec3> pathEnd; ///< The destination that its path was planned for.

@@ -153,7 +153,8 @@ void NavWorld::Steer(NavAgent& agent) {
 
     const Vec3 goal = agent.Destination();
     const bool arrived = glm::distance(position, goal) <= agent.stoppingDistance;
-    crowd->getEditableAgent(agent.crowdIndex)->params.maxSpeed = arrived ? 0 : std::max(agent.speed, 0.0f);
+    crowd->getEditableAgent(agent.crowdIndex)->params.maxSpeed =
+        arrived || agent.halted ? 0 : std::max(agent.speed, 0.0f);
     // Close to the end the path must be exact, or the agent could stop short of arriving.
     const float slack = std::min(ReplanDistance, agent.stoppingDistance / 2);
     if (!agent.destination || (agent.pathEnd && glm::distance(*agent.pathEnd, goal) <= slack))
@@ -164,7 +165,12 @@ void NavWorld::Steer(NavAgent& agent) {
 }
 
 void NavWorld::Follow(NavAgent& agent) const {
-    const dtCrowdAgent& walker = *crowd->getAgent(agent.crowdIndex);
+    dtCrowdAgent& walker = *crowd->getEditableAgent(agent.crowdIndex);
+    if (agent.halted) {
+        std::copy_n(&agent.lastPosition.x, 3, walker.npos);
+        std::fill_n(walker.vel, 3, 0.0f);
+        return;
+    }
     Transform& transform = agent.GetTransform();
     if (const Vec3 position = ToVec3(walker.npos); position != agent.lastPosition)
         transform.SetPosition(agent.lastPosition = position);

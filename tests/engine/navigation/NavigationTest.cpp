@@ -88,6 +88,18 @@ TEST_F(NavigationTest, ACrowdStaysOnItsPlatformAndSpreadsOut) {
     }
 }
 
+TEST_F(NavigationTest, AHaltedAgentStandsUprightAndFirm) {
+    PutFloor();
+    auto& post = Spawn<NavAgent>("{rotation: [40, 90, 70], components: {NavAgent: {halted: true}}}");
+    post.SetDestination({5, 0, 0});
+    NavAgent& walker = PutAgent({0.1f, 0, -4});
+    walker.SetDestination({0, 0, 4});
+    ASSERT_TRUE(RunUntil([&] { return HasArrived(walker); }));
+    EXPECT_EQ(Where(post), Vec3(0));
+    EXPECT_NEAR(post.GetTransform().Forward().x, 1, 1e-4);
+    EXPECT_NEAR(post.GetTransform().Up().y, 1, 1e-4);
+}
+
 TEST_F(NavigationTest, ARisingFloorCarriesItsAgentAndIsRebuiltOnlyAtRest) {
     Transform& floor = PutFloor({0, -6, 0});
     NavAgent& agent = PutAgent({0, -6, 0});

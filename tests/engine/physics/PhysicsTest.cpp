@@ -157,8 +157,9 @@ TEST_F(PhysicsTest, ABodyFallsOntoTheFloorAndReportsItOnce) {
 
 TEST_F(PhysicsTest, APushKeepsItsHeightAndStopsAtAWall) {
     Put("Wall", {4, 0, 0}, "BoxCollider: {size: [0.5, 9, 9]}");
-    SceneObject& actor = Put("Actor", {}, "RigidBody: {kinematic: true, mass: 2, constraints: {position: y, rotation: xz}}",
-                             "children: {Solid: {active: false, components: {CapsuleCollider: {center: [0, 1, 0]}}}}");
+    SceneObject& actor =
+        Put("Actor", {}, "RigidBody: {kinematic: true, mass: 2, constraints: {position: y, rotation: xz}}",
+            "children: {Solid: {active: false, components: {CapsuleCollider: {center: [0, 1, 0]}}}}");
     RigidBody& body = actor.Require<RigidBody>();
     body.AddImpulse({50, 0, 0});
     Settle();
@@ -234,6 +235,7 @@ TEST_F(PhysicsTest, RaysAndSpheresSeeWhatIsThereNow) {
     ASSERT_TRUE(Physics::Raycast(north));
     EXPECT_EQ(Physics::Raycast(north)->collider, near.Get<Collider>());
     EXPECT_THAT(Physics::Raycast(north, 20, LayerMask::Only(0)).value().point, IsNear(Vec3(0, 0, 8), 0.02f));
+    EXPECT_THAT(Physics::Raycast(north)->normal, IsNear(-WorldForward, 0.02f));
     EXPECT_FALSE(Physics::Raycast(north, 4));
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 7}, 1.6f), ElementsAre(far.Get<Collider>(), near.Get<Collider>()));
 
@@ -247,8 +249,9 @@ TEST_F(PhysicsTest, RaysAndSpheresSeeWhatIsThereNow) {
 }
 
 TEST_F(PhysicsTest, AConstraintKeepsTheAuthoredOffsetOnceLockedAndActive) {
-    SceneObject& hero = Put("Hero", {1, 0, 0}, "",
-                            "children: {Anchor: {position: [0, 9, -5], components: {PositionConstraint: {source: ..}}}}");
+    SceneObject& hero =
+        Put("Hero", {1, 0, 0}, "",
+            "children: {Anchor: {position: [0, 9, -5], components: {PositionConstraint: {source: ..}}}}");
     SceneObject& anchor = Named("Anchor");
     anchor.GetTransform().SetParent(nullptr);
     hero.GetTransform().SetPosition({4, 0, 4});
