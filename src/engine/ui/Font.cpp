@@ -13,7 +13,7 @@ namespace {
 constexpr const char* FontFile = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf";
 constexpr float Pixel = 1.0f / Font::BitmapSize;
 /// Added between letters, so that their outlines do not clog.
-constexpr float Tracking = 0.015f;
+constexpr float Tracking = 0.02f;
 
 struct GlyphBox {
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
@@ -23,6 +23,18 @@ GlyphBox Measure(TTF_Font* font, char32_t character) {
     GlyphBox box;
     TTF_GlyphMetrics32(font, character, &box.left, &box.right, &box.bottom, &box.top, &box.advance);
     return box;
+}
+
+/// The width of letters between two bars, which keep overhangs out of it. The font's kerning shows only in the widths
+/// of whole texts.
+int Width(TTF_Font* font, std::initializer_list<char32_t> letters) {
+    std::vector<Uint16> text{'|'};
+    for (const char32_t letter : letters)
+        text.push_back(letter <= 0xffff ? static_cast<Uint16>(letter) : Uint16{'?'});
+    text.insert(text.end(), {'|', 0});
+    int width = 0;
+    TTF_SizeUNICODE(font, text.data(), &width, nullptr);
+    return width;
 }
 
 } // namespace
@@ -62,7 +74,9 @@ float Font::Advance(char32_t character) {
 float Font::Kerning(char32_t first, char32_t second) {
     const auto [entry, isNew] = face->kernings.try_emplace(std::uint64_t{first} << 32 | second);
     if (isNew)
-        entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, first, second)) * Pixel;
+        entry->second = static_cast<float>(Width(face->font, {first, second}) - Width(face->font, {first}) -
+                                           Width(face->font, {second}) + Width(face->font, {})) *
+                        Pixel;
     return entry->second;
 }
 

@@ -21,6 +21,9 @@ public:
     /// The font size of a Bitmap, in pixels.
     static constexpr int BitmapSize = 192;
 
+    /// How much more room a letter leaves behind it than before it. A line is measured without it.
+    static constexpr float TrailingGap = 0.05f;
+
     /// Loaded at first use. Throws when the font is not installed.
     static Font& Shared();
     ~Font();

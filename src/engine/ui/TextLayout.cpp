@@ -35,7 +35,7 @@ Line TakeLine(std::span<Letter>& rest, float maxWidth, bool& splitWord) {
         x += font.Advance(letter.character) * letter.size;
         if (letter.character == ' ') {
             lastBlank = end;
-        } else if (x > maxWidth + Tolerance && end > 0) {
+        } else if (x - Font::TrailingGap * letter.size > maxWidth + Tolerance && end > 0) {
             skipBreak = lastBlank > 0;
             splitWord = splitWord || !skipBreak;
             end = skipBreak ? lastBlank : end;
@@ -46,7 +46,7 @@ Line TakeLine(std::span<Letter>& rest, float maxWidth, bool& splitWord) {
     Line line{rest.first(end), 0, rest.front().size};
     for (const Letter& letter : line.letters) {
         line.size = std::max(line.size, letter.size);
-        line.width = letter.pen.x + font.Advance(letter.character) * letter.size;
+        line.width = letter.pen.x + (font.Advance(letter.character) - Font::TrailingGap) * letter.size;
     }
     rest = rest.subspan(std::min(end + skipBreak, rest.size()));
     return line;
@@ -91,7 +91,8 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Ve
     for (const Line& line : block.lines) {
         const float height = line.size * scale;
         bottom -= height * (&line == &block.lines.front() ? 1 : format.lineSpacing);
-        const Vec2 start((box.x - line.width * scale) * align.x, bottom + height * (1 - Font::Shared().CapHeight()) / 2);
+        const Vec2 start((box.x - line.width * scale) * align.x,
+                         bottom + height * (1 - Font::Shared().CapHeight()) / 2);
         for (const Letter& letter : line.letters)
             if (letter.character != ' ')
                 letters.push_back(
