@@ -16,6 +16,7 @@ constexpr float ShotLifetime = 3;
 
 void ShootingPattern::Describe(TypeBuilder<ShootingPattern>& type) {
     type.Field("projectile", &ShootingPattern::projectile)
+        .Field("owner", &ShootingPattern::owner)
         .Field("numberOfProjectiles", &ShootingPattern::numberOfProjectiles)
         .Field("angleAmount", &ShootingPattern::angleAmount)
         .Field("pauseTime", &ShootingPattern::pauseTime)

@@ -42,7 +42,7 @@ private:
     bool selfStart = false;
     float shootingDuration = 1;
 
-    engine::Ref<Actor> owner;
+    engine::Ref<Actor> owner; ///< Content names it for a pattern that only StartShootingHelper starts.
     engine::Vec3 startPoint{0};
     int currentBursts = 0;
     bool shootingStarted = false;

@@ -42,8 +42,8 @@ dtCrowdAgentParams CrowdParams(float radius, float acceleration) {
     params.maxAcceleration = acceleration;
     params.collisionQueryRange = radius * 2 + MaxAgentRadius;
     params.pathOptimizationRange = 15;
-    params.separationWeight = 2;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_SEPARATION;
+    params.separationWeight = 3;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
     return params;
 }
 
@@ -106,6 +106,13 @@ void NavWorld::MakeCrowd() {
     crowd = std::make_unique<dtCrowd>();
     if (!crowd->init(std::max(MinCrowdSize, 2 * static_cast<int>(agents.size())), MaxAgentRadius, mesh.get()))
         throw std::bad_alloc();
+
+    // A coarse search for a way past the neighbours is good enough, and much cheaper than the default.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveDepth = 2;
+    avoidance.horizTime = 0.6f;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
 std::optional<NavWorld::Spot> NavWorld::Nearest(const Vec3& point, float maxDistance) {

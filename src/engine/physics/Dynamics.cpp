@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-/// Bullet also keeps points that are about to touch, or have just parted.
-constexpr float TouchDistance = 0.01f;
-
 const Solid& SolidOf(const btCollisionObject* object) {
     return *static_cast<const Solid*>(object->getUserPointer());
 }
@@ -18,6 +15,10 @@ const Solid& SolidOf(const btCollisionObject* object) {
 Dynamics::Dynamics(const PhysicsSettings& settings) : settings(settings) {
     world.setGravity({0, 0, 0}); // Each body adds its own.
     world.setForceUpdateAllAabbs(false);
+    // Bodies that have sunk into one another are parted without gaining speed, or every landing would be a hop.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    // They rest slightly sunk, so that their contact does not come and go.
+    world.getSolverInfo().m_linearSlop = 0.005f;
 }
 
 void Dynamics::Step() {
@@ -28,13 +29,9 @@ std::vector<std::pair<ColliderProxy*, ColliderProxy*>> Dynamics::Touching() {
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> touching;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        for (int j = 0; j < manifold.getNumContacts(); ++j) {
-            if (const btManifoldPoint& point = manifold.getContactPoint(j); point.getDistance() < TouchDistance) {
-                touching.emplace_back(SolidOf(manifold.getBody0()).Part(point.m_index0),
-                                      SolidOf(manifold.getBody1()).Part(point.m_index1));
-                break;
-            }
-        }
+        if (manifold.getNumContacts() > 0)
+            touching.emplace_back(SolidOf(manifold.getBody0()).Part(manifold.getContactPoint(0).m_index0),
+                                  SolidOf(manifold.getBody1()).Part(manifold.getContactPoint(0).m_index1));
     }
     return touching;
 }

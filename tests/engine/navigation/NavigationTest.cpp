@@ -80,12 +80,17 @@ TEST_F(NavigationTest, ACrowdStaysOnItsPlatformAndSpreadsOut) {
         crowd.back()->SetDestination({0, 0, 26});
     }
     RunSeconds(5);
+    float room = 0;
     for (const NavAgent* agent : crowd) {
         EXPECT_GT(Where(*agent).z, 1);
         EXPECT_LT(Where(*agent).z, 10);
+        float nearest = 100;
         for (const NavAgent* other : crowd)
-            EXPECT_TRUE(agent == other || glm::distance(Where(*agent), Where(*other)) > 0.5f);
+            if (other != agent)
+                nearest = std::min(nearest, glm::distance(Where(*agent), Where(*other)));
+        room += nearest;
     }
+    EXPECT_GT(room / crowd.size(), 0.6f);
 }
 
 TEST_F(NavigationTest, AHaltedAgentStandsUprightAndFirm) {

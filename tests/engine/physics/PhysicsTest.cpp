@@ -140,7 +140,7 @@ TEST_F(PhysicsTest, ACallbackMayRemoveThoseWhoseTurnIsStillToCome) {
     EXPECT_THAT(diary.Take(), ElementsAre("enter N0", "enter N3"));
 }
 
-TEST_F(PhysicsTest, ABodyFallsOntoTheFloorAndReportsItOnce) {
+TEST_F(PhysicsTest, ABodyFallsOntoTheFloorAndRestsInSilence) {
     PutFloor();
     SceneObject& crate = Put("Crate", {0, 2, 0},
                              "RigidBody: {}, BoxCollider: {center: [0.5, 0.5, 0]}, "
@@ -148,7 +148,9 @@ TEST_F(PhysicsTest, ABodyFallsOntoTheFloorAndReportsItOnce) {
     ContactDiary& diary = Watch(crate);
     RunSeconds(2);
     EXPECT_THAT(Where(crate), IsNear(Vec3(0), 0.1f));
-    EXPECT_THAT(diary.Take(), ElementsAre("hit Floor", "hit Floor"));
+    EXPECT_THAT(diary.Take(), testing::Contains("hit Floor"));
+    RunSeconds(2);
+    EXPECT_THAT(diary.Take(), IsEmpty());
 
     crate.GetTransform().SetPosition({30, 0, 0});
     RunSeconds(1);
