@@ -11,6 +11,7 @@
 #include "battle/control/InputGestureEvents.h"
 #include "battle/effects/ChimneySmoke.h"
 #include "battle/effects/DissolveWall.h"
+#include "battle/effects/HeroReactions.h"
 #include "battle/effects/HitFlash.h"
 #include "battle/effects/LightingChanger.h"
 #include "battle/effects/LightsaberTrailController.h"
@@ -50,7 +51,8 @@
 using engine::RegisterTypes;
 
 void RegisterBattleTypes() {
-    RegisterTypes<Hero, Player, Enemy, EnemyEventFunctions, BuffManager, AttackTest, AttackAnimation, PlayerIdleAnimState>();
+    RegisterTypes<Hero, Player, Enemy, EnemyEventFunctions, BuffManager, AttackTest, AttackAnimation,
+                  PlayerIdleAnimState>();
     RegisterTypes<Projectile, ShootingPattern, Laser>();
     RegisterTypes<BattleLabController, BattleLabGenerator, TestEnvironment, Stage, Platform, Waypoint, Spawner,
                   EnemyWaveController, PlatformEncounterHandler, EventFunctions, ObStageController>();
@@ -58,5 +60,5 @@ void RegisterBattleTypes() {
     RegisterTypes<CameraManager, InputGestureEvents, DynamicResolutionFPS>();
     RegisterTypes<HealthBar, HealthBarController, DamageNumber, TargetReticle, NavigationIndicator, NavigationHud>();
     RegisterTypes<LightsaberTrail, LightsaberTrailController, DissolveWall, ChimneySmoke, RandomMeshSelector,
-                  LightingChanger, TextureUVScroller, Wiggle, VFXSpawner, HitFlash>();
+                  LightingChanger, TextureUVScroller, Wiggle, VFXSpawner, HitFlash, HeroReactions>();
 }

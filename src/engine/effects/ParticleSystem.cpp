@@ -200,9 +200,13 @@ void ParticleSystem::Submit(DrawList& list) const {
     }
     std::vector<FlatVertex> triangles;
     triangles.reserve(particles.size() * 6);
-    for (const Card& card : Cards(list.GetView().right, list.GetView().up))
+    const View& view = list.GetView();
+    for (const Card& card : Cards(view.right, view.up)) {
+        // Half its width nearer to the camera, where the floor does not cut it off.
+        const Vec3 lift = flat ? Vec3(0) : view.forward * (glm::distance(card.corners[0], card.corners[3]) / -2);
         for (const std::size_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            triangles.push_back({card.corners[corner], card.color, Card::Uvs[corner]});
+            triangles.push_back({card.corners[corner] + lift, card.color, Card::Uvs[corner]});
+    }
     list.AddTriangles(SharedMaterial(), triangles);
 }
 
