@@ -1,0 +1,139 @@
+#include "support/EngineTest.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synthesizer.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+float Peak(std::span<const float> samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
+
+std::span<const float> Between(const std::vector<float>& samples, float from, float to) {
+    return {samples.begin() + RoundToInt(from * SampleRate), samples.begin() + RoundToInt(to * SampleRate)};
+}
+
+float Hertz(std::span<const float> samples) {
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] <= 0 && samples[i] > 0;
+    return static_cast<float>(rises * SampleRate) / static_cast<float>(samples.size());
+}
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() {
+        Write("test/beep", "{type: AudioClip, layers: {tone: {pitch: 400, length: 0.96}}}");
+        Write("test/mixer", "{type: AudioMixer, parameters: {Effects: 0}}");
+    }
+
+    AudioClip& Clip(const std::string& yaml) {
+        const std::string path = "test/clip" + std::to_string(++clipCount);
+        Write(path, yaml);
+        return Content::Load<AudioClip>(path);
+    }
+
+    AudioSource& Beep() {
+        return Spawn<AudioSource>(
+            "components: {AudioSource: {clip: test/beep, output: {mixer: test/mixer, parameter: Effects}}}");
+    }
+
+    int clipCount = 0;
+};
+
+class AudioOutputTest : public AudioTest {
+protected:
+    /// Runs frames for a tenth of a second and gives what was heard.
+    std::vector<float> Listen() {
+        RunSeconds(0.1f);
+        output.Update();
+        device->Render(SampleRate / 20); // Changes of level are smoothed.
+        return device->Render(SampleRate / 20);
+    }
+
+    std::unique_ptr<AudioDevice> opened = AudioDevice::OpenLoopback();
+    AudioDevice* device = opened.get();
+    AudioOutput output{std::move(opened)};
+};
+
+TEST_F(AudioTest, APatternPlaysItsNotesHoldsAndRestsOnTime) {
+    const AudioClip& clip = Clip("{tempo: 60, stepsPerBeat: 2, peak: 0.5, layers: {tune: {notes: A4 - | . C#5}}}");
+    EXPECT_FLOAT_EQ(clip.Length(), 2.04f);
+
+    const std::vector<float> samples = Synthesize(clip);
+    EXPECT_EQ(samples.size(), RoundToInt(2.04 * SampleRate));
+    EXPECT_NEAR(Hertz(Between(samples, 0, 1)), 440, 2);
+    EXPECT_EQ(Peak(Between(samples, 1.1f, 1.49f)), 0);
+    EXPECT_NEAR(Hertz(Between(samples, 1.5f, 2)), 554, 3);
+    EXPECT_FLOAT_EQ(Peak(samples), 0.5f);
+}
+
+TEST_F(AudioTest, WhatRingsPastTheEndOfALoopIsHeardAtItsStart) {
+    const AudioClip& clip = Clip("{seamless: true, tempo: 60, layers: {tune: {notes: . . . A4, release: 0.2}}}");
+    EXPECT_FLOAT_EQ(clip.Length(), 1);
+    const std::vector<float> samples = Synthesize(clip);
+    EXPECT_GT(Peak(Between(samples, 0, 0.05f)), 0.5f);
+    EXPECT_EQ(Peak(Between(samples, 0.25f, 0.7f)), 0);
+}
+
+TEST_F(AudioTest, ABadDescriptionIsAContentError) {
+    const std::pair<const char*, const char*> cases[] = {{"layers: {tune: {notes: C4 H2}}", "'H2' is not a note"},
+                                                         {"layers: {tone: {length: -1}}", "tone: times"},
+                                                         {"{tempo: 0, layers: {tune: {notes: C4}}}", "tempo"},
+                                                         {"layers: {}", "length"}};
+    for (const auto& [yaml, problem] : cases)
+        EXPECT_THAT([&] { Clip(yaml); }, ThrowsMessage<ContentError>(HasSubstr(problem)));
+}
+
+TEST_F(AudioTest, ASourcePlaysForItsClipsLengthInRealTimeAndStopsWhenDisabled) {
+    Time::SetScale(0);
+    AudioSource& source = Beep();
+    RunFrames(55);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFrames(10);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Play();
+    source.GetObject().SetActive(false);
+    EXPECT_TRUE(AudioSource::Playing().empty());
+}
+
+TEST_F(AudioOutputTest, VolumePitchAndTheMixerAreHeard) {
+    AudioSource& source = Beep();
+    const float full = Peak(Listen());
+    EXPECT_GT(full, 0.3f);
+
+    source.SetVolume(0.5f);
+    source.SetPitch(2);
+    const std::vector<float> changed = Listen();
+    EXPECT_NEAR(Peak(changed), full / 2, 0.02f);
+    EXPECT_NEAR(Hertz(changed), 800, 25);
+
+    auto& mixer = Content::Load<AudioMixer>("test/mixer");
+    EXPECT_FALSE(mixer.SetLevel("Unknown", 0));
+    mixer.SetLevel("Effects", AudioMixer::Silence);
+    EXPECT_LT(Peak(Listen()), 1e-4f);
+
+    DestroyImmediate(source.GetObject());
+    Listen();
+    EXPECT_EQ(output.VoiceCount(), 0);
+}
+
+TEST_F(AudioOutputTest, ABurstOfOneSoundKeepsFewVoicesAndDoesNotClip) {
+    for (int round = 1; round <= 5; ++round) {
+        for (int i = 0; i < 20; ++i)
+            Beep();
+        EXPECT_LE(Peak(Listen()), 1);
+        EXPECT_EQ(output.VoiceCount(), std::min(round, AudioOutput::MaxVoicesOfClip));
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "support/GameTest.h"
+
+#include "engine/storage/Settings.h"
+#include "services/MobileNotifications.h"
+#include "services/Vibrations.h"
+
+using namespace engine;
+using namespace testing;
+using namespace std::chrono_literals;
+using kits::Haptic;
+
+namespace {
+
+using DeviceServicesTest = GameTest;
+
+TEST_F(DeviceServicesTest, TheHapticsSwitchSpeaksUnderItsOldSetting) {
+    Vibrations::SetHapticsActive(false);
+    Vibrations::HeavyVibration();
+    Vibrations::SetHapticsActive(true);
+    Vibrations::LightVibration();
+    EXPECT_THAT(kit->haptics, ElementsAre(Haptic::Warning, Haptic::Light));
+}
+
+TEST_F(DeviceServicesTest, AStartClearsTheLastNotificationOnlyOnceItWasDelivered) {
+    const auto startAnew = [this] {
+        if (MobileNotifications::Instance)
+            DestroyImmediate(*MobileNotifications::Instance);
+        Spawn("components: {MobileNotifications: {}}");
+        RunFrames();
+    };
+    startAnew();
+    EXPECT_THAT(kit->notifications.Channels(), ElementsAre(Key("Android_Channel")));
+    for (int i = 0; i < 2; ++i)
+        MobileNotifications::Instance->SetUpAndroidNotification("Gift", "Ready", Clock::Now() + 1h, "a", "b");
+    EXPECT_EQ(Settings::GetInt("LastNotification"), 2);
+
+    startAnew();
+    EXPECT_THAT(kit->notifications.Entries(), SizeIs(2));
+    Clock::Jump(1h);
+    startAnew();
+    EXPECT_THAT(kit->notifications.Entries(), ElementsAre(Key(1)));
+}
+
+} // namespace
