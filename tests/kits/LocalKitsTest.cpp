@@ -1,0 +1,173 @@
+#include "support/GameTest.h"
+
+#include "app/setup/LocalKits.h"
+#include "engine/storage/Settings.h"
+#include "kits/local/LocalAds.h"
+#include "kits/local/TestStore.h"
+#include "services/AdsManager.h"
+#include "services/KestroPurchasing.h"
+#include "services/RemoteConfigSDK.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using namespace testing;
+using namespace std::chrono_literals;
+using KestroLibrary::KestroPurchasing;
+using kits::AdFate;
+
+namespace {
+
+constexpr const char* Coins = "torvane_coins_10k";
+
+class LocalKitsTest : public GameTest {
+protected:
+    LocalKitsTest() { Launch(); }
+    ~LocalKitsTest() override { Restart(); }
+
+    /// Starts the program anew on the same save folder.
+    void Launch() {
+        Restart(folder.Path());
+        InstallLocalKits(*run, {.nextAd = [this] { return adFate; }});
+        StartServices();
+    }
+
+    void Answer(const std::string& button) {
+        RunFrames(3);
+        TapOn(button);
+        RunFrames(3);
+    }
+
+    AdsManager::Action Note(const std::string& what) {
+        return [this, what] { happened.push_back(what); };
+    }
+
+    void RequestAd() {
+        happened.clear();
+        AdsManager::TryShowAd(Process(), AdsManager::AdType::Rewarded, "Here",
+                              {Note("displayed"), Note("clicked"), Note("reward"), Note("failed"), Note("hidden")});
+    }
+
+    void ListenToPurchases() {
+        KestroPurchasing::Instance->OnPurchase.Subscribe(Process(),
+                                                         [this](const std::string& id, bool) { happened.push_back(id); });
+    }
+
+    void WriteFile(const char* name, const std::string& text) const { std::ofstream(folder.Path() / name) << text; }
+
+    TemporaryFolder folder;
+    AdFate adFate = AdFate::Shown;
+    std::vector<std::string> happened;
+};
+
+TEST_F(LocalKitsTest, ATestAdPaysOnlyWhenWatchedToTheEnd) {
+    RequestAd();
+    RequestAd();
+    EXPECT_THAT(happened, IsEmpty());
+    RunSeconds(kits::LocalAds::AdSeconds + 0.1f);
+    Answer("AdContinue");
+    EXPECT_THAT(happened, ElementsAre("displayed", "reward", "hidden"));
+    EXPECT_FALSE(FindObject("TestAd")) << "a second tap asks for no second ad";
+
+    RequestAd();
+    Answer("AdClick");
+    Answer("AdClose");
+    EXPECT_THAT(happened, ElementsAre("displayed", "clicked", "hidden"));
+}
+
+TEST_F(LocalKitsTest, AnAdThatStallsOrFailsHoldsUpNoOther) {
+    const std::pair<AdFate, std::vector<std::string>> cases[] = {
+        {AdFate::Stalls, {}}, {AdFate::Fails, {"failed"}}, {AdFate::Clicked, {"displayed", "clicked"}}};
+    for (const auto& [fate, expected] : cases) {
+        adFate = fate;
+        RequestAd();
+        RunFrames(5);
+        EXPECT_EQ(happened, expected);
+    }
+}
+
+TEST_F(LocalKitsTest, APaidPurchaseSurvivesRestartsUntilItIsDeliveredOnce) {
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    Answer("TestStoreCancel");
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    Answer("TestStoreBuy");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        ListenToPurchases();
+        RunSeconds(3 * kits::TestStore::SecondsBetweenReports);
+        EXPECT_THAT(happened, ElementsAre(Coins));
+    }
+}
+
+TEST_F(LocalKitsTest, AnOwnedProductIsReportedAtEveryStartAndNotSoldAgain) {
+    KestroPurchasing::Instance->InitiatePurchase("torvane_noads");
+    Answer("TestStoreBuy");
+    Settings::DeleteKey("NoAdsPurchased");
+
+    Launch();
+    EXPECT_TRUE(Settings::GetFlag("NoAdsPurchased"));
+    KestroPurchasing::Instance->InitiatePurchase("torvane_noads");
+    RunFrames(3);
+    EXPECT_THAT(Logged().back(), EndsWith("AlreadyOwned"));
+}
+
+TEST_F(LocalKitsTest, ConsentAndNotificationsAreKeptAndADamagedFileIsMovedAside) {
+    kits::Mediation().ShowConsentFlow(Process(), [this](const auto&) { happened.push_back("completed"); });
+    Answer("ConsentAllow");
+    EXPECT_THAT(happened, ElementsAre("completed"));
+    const int id = kits::Notifications().Send({"Gift", "Ready", Clock::Now() + 1h}, "channel");
+    WriteFile("test-store.json", "{\"sales\": [");
+
+    Launch();
+    EXPECT_TRUE(kits::Mediation().HasUserConsent());
+    EXPECT_EQ(kits::Notifications().Status(id), kits::NotificationStatus::Scheduled);
+    EXPECT_TRUE(exists(folder.Path() / "test-store.json.damaged"));
+
+    kits::Mediation().ShowDebugger();
+    Answer("MediationClose");
+    EXPECT_FALSE(FindObject("MediationStatus"));
+}
+
+TEST_F(LocalKitsTest, ABadRemoteValueOrFileGivesAWarningAndTheDefault) {
+    WriteFile("remote-config.json", R"({"altLevels": 1, "ad_break_int_time": 99999999999, "ad_break_int_title": 4,
+        "whitelist_priorityLevel": 6, "additional_whiteListCountries": ["NZ"]})");
+    Launch();
+    EXPECT_EQ(RemoteConfigSDK::altLevels(), 1);
+    EXPECT_THAT(RemoteConfigSDK::additionalWhiteListCountries(), ElementsAre("NZ"));
+    EXPECT_EQ(RemoteConfigSDK::adBreakIntTime(), 3);
+    EXPECT_EQ(RemoteConfigSDK::adBreakIntTitle(), "AD BREAK");
+    EXPECT_EQ(RemoteConfigSDK::whiteListPriorityLevel(), kits::EventPriority::P2);
+    EXPECT_THAT(Logged(), Contains(HasSubstr("cannot be used")).Times(3));
+
+    WriteFile("remote-config.json", "[1]");
+    Launch();
+    EXPECT_EQ(RemoteConfigSDK::altLevels(), 0);
+    EXPECT_THAT(Logged(), Contains(HasSubstr("remote-config.json is ignored")));
+}
+
+TEST_F(LocalKitsTest, TheJournalHasALineForEachEventAndStaysSmall) {
+    for (int i = 0; i < 30; ++i)
+        kits::Analytics().Design(std::string(100'000, 'x'));
+    kits::Analytics().Coins(kits::ResourceFlow::Sink, 50, "Up\"grade");
+
+    const std::filesystem::path path = folder.Path() / "events.jsonl";
+    EXPECT_LE(file_size(path), kits::EventJournal::MaxBytes);
+    std::ifstream file(path);
+    nlohmann::json last;
+    for (std::string line; std::getline(file, line);)
+        last = nlohmann::json::parse(line);
+    EXPECT_EQ(last["event"], "Resource");
+    EXPECT_EQ(last["fields"].dump(),
+              R"({"amount":50,"currency":"Coins","flow":"Sink","itemId":"Coins50","itemType":"Up\"grade"})");
+}
+
+TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
+    Content::Overlay("words.txt", "# A comment\n\nSUM = 1 + 1 = 2\\nAgreed? \r\nnonsense\n");
+    EXPECT_THAT([] { kits::Localization().Parse(Content::Load<TextAsset>("words")); },
+                ThrowsMessage<ContentError>(StartsWith("words.txt:4")));
+    EXPECT_EQ(kits::Localized("SUM"), "1 + 1 = 2\nAgreed?");
+    EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
+}
+
+} // namespace
