@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include "app/setup/GameTypes.h"
+#include "app/setup/LocalKits.h"
 #include "engine/base/Application.h"
 #include "engine/content/Content.h"
 #include "engine/content/Project.h"
@@ -46,6 +47,7 @@ Session::~Session() = default;
 
 void Session::Start() {
     run = std::make_unique<Engine>(Engine::Options{.saveDir = options.saveDir, .seed = options.seed});
+    InstallLocalKits(*run);
     Screen::Current().width = options.size.x;
     Screen::Current().height = options.size.y;
     if (!options.stage.empty())
