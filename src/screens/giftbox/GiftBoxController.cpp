@@ -74,10 +74,9 @@ void GiftBoxController::OnActivateGiftBox(const std::vector<RewardType>& RewardT
     auto& cards = SelectionComposites();
     KestroLibrary::Collections::Shuffle(cards);
     for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->ShowSlot(i < RewardTypes.size());
         if (i < RewardTypes.size())
             Deal(*cards[i], RewardTypes[i]);
-        else
-            cards[i]->Withdraw();
     }
     revealCards = true;
 }

@@ -35,8 +35,6 @@ void GiftCard::AssignReward(const Action& action, GiftRewardType rewardType) {
     } else if (rewardType == GiftRewardType::Hero) {
         heroToReward = KestroLibrary::Collections::RandomItem(HeroPool::OfCurrentHq());
     }
-    assigned = true;
-    Show(widgets.icon);
     OnTap(widgets.btnRv, *controller, std::bind_front(&GiftCard::ClaimForAd, shared_from_this(), action, rewardType));
     OnTap(widgets.btnFree, *controller,
           std::bind_front(&GiftCard::ClaimForFree, shared_from_this(), action, rewardType));
@@ -94,11 +92,9 @@ void GiftCard::OfferForFree() {
 
 void GiftCard::OfferForAd() {
     Hide(widgets.btnFree);
-    Show(widgets.btnRv, assigned && !awarded.IsTaken());
+    Show(widgets.btnRv, !awarded.IsTaken());
 }
 
-void GiftCard::Withdraw() {
-    Hide(widgets.icon);
-    Hide(widgets.btnFree);
-    Hide(widgets.btnRv);
+void GiftCard::ShowSlot(bool shown) {
+    widgets.btnFree->GetObject().Parent()->SetActive(shown);
 }

@@ -41,8 +41,8 @@ public:
     void ShowAmount(const std::string& amount);
     void OfferForFree();
     void OfferForAd();
-    /// For a card that gets no reward.
-    void Withdraw();
+    /// The slot is the parent of the card's buttons.
+    void ShowSlot(bool shown);
 
     engine::Signal<> OnAwarded;
 
@@ -53,7 +53,6 @@ private:
     Widgets widgets;
     engine::Ref<GiftBoxController> controller;
     OnlyOnce awarded;
-    bool assigned = false;
     engine::Ref<HeroData> heroToReward;
     int coinsToEarn = 0;
 };
