@@ -2,6 +2,7 @@
 
 #include "battle/BattleTypes.h"
 #include "core/CoreTypes.h"
+#include "debug/DebugTypes.h"
 #include "kits/KitsTypes.h"
 #include "lab/LabTypes.h"
 #include "library/LibraryTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterBattleTypes();
     RegisterLabTypes();
     RegisterServicesTypes();
+    RegisterDebugTypes();
     RegisterLibraryTypes();
     RegisterScreensTypes();
 }

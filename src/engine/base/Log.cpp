@@ -13,13 +13,21 @@ std::atomic<bool> isEnabled = true;
 std::mutex listenersLock;
 std::vector<const Listener*> listeners;
 
+/// As in "Wallet::Earn() (at src/Wallet.cpp:42)". The function's types are left out, so that the line's only "at " is
+/// the one before the place.
+std::string TraceOf(const Caller& caller) {
+    std::string_view name = caller.function_name();
+    name = name.substr(0, name.find('('));
+    name = name.substr(name.rfind(' ') + 1);
+    return fmt::format("{}() (at {}:{})", name, caller.file_name(), caller.line());
+}
+
 } // namespace
 
 void Write(LogType type, std::string message, Caller caller) {
     if (!isEnabled)
         return;
-    const LogLine line{std::move(message),
-                       fmt::format("{} (at {}:{})", caller.function_name(), caller.file_name(), caller.line()), type};
+    const LogLine line{std::move(message), TraceOf(caller), type};
     const std::scoped_lock lock(listenersLock);
     for (const Listener* listener : listeners)
         listener->Hear(line);
