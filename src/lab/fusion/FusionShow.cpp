@@ -8,7 +8,7 @@
 using namespace engine;
 
 void FusionShow::Describe(TypeBuilder<FusionShow>& type) {
-    type.Field("_labView", &FusionShow::_labView)
+    type.Required("_labView", &FusionShow::_labView)
         .Required("topViewCanvasAnim", &FusionShow::topViewCanvasAnim)
         .Required("smallTxt", &FusionShow::smallTxt)
         .Required("bigTxt", &FusionShow::bigTxt)
@@ -24,8 +24,7 @@ void FusionShow::Invite() const {
 }
 
 void FusionShow::Mix() const {
-    if (_labView)
-        _labView->SetEnabled(false);
+    _labView->SetEnabled(false);
     bigTxt->Require<Animator>().Play("Idle");
     MixPanelHolder->Play("MixItems");
 }
