@@ -26,7 +26,8 @@ void Image::Describe(TypeBuilder<Image>& type) {
         .Field("fill", &Image::fill)
         .Field("fillAmount", &Image::fillAmount)
         .Field("keepAspect", &Image::keepAspect)
-        .Field("borderScale", &Image::borderScale);
+        .Field("borderScale", &Image::borderScale)
+        .Operation("SetSprite", &Image::SetSprite);
 }
 
 void Image::Paint(Brush& brush) const {

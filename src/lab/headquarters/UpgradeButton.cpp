@@ -37,7 +37,8 @@ void UpgradeButton::Describe(TypeBuilder<UpgradeButton>& type) {
         .Field("activeSpr", &UpgradeButton::activeSpr)
         .Field("inactiveSpr", &UpgradeButton::inactiveSpr)
         .Field("coinSpr", &UpgradeButton::coinSpr)
-        .Field("adSpr", &UpgradeButton::adSpr);
+        .Field("adSpr", &UpgradeButton::adSpr)
+        .Field("adBackgroundSpr", &UpgradeButton::adBackgroundSpr);
 }
 
 void UpgradeButton::Init() {
@@ -172,6 +173,8 @@ void UpgradeButton::SetOnSale(bool on) {
 void UpgradeButton::SetForAd() {
     Activate();
     isRvAd = true;
+    if (adBackgroundSpr)
+        btn->Require<Image>().SetSprite(adBackgroundSpr);
     currencyIcon->SetSprite(adSpr);
     costTxt->SetText(kits::Localized("FREE"));
 }

@@ -62,6 +62,7 @@ private:
     engine::Ref<engine::Image> currencyIcon;
     engine::Ref<engine::SceneObject> alertImg;
     engine::Ref<engine::Sprite> activeSpr, inactiveSpr, coinSpr, adSpr;
+    engine::Ref<engine::Sprite> adBackgroundSpr; ///< Optional; takes the place of activeSpr while it offers an ad.
 
     int currentAdAmount = 0;
     int currentCost = 0;
