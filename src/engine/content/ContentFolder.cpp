@@ -82,7 +82,7 @@ std::vector<std::string> ContentFolder::List(const std::string& folder) {
         const Node& node = Parsed(path + ".yaml");
         if (!IsSet(node))
             add(path, node);
-        else
+        else if (!IsAbstract(node["shared"]))
             for (const auto& [name, entry] : node["entries"].Entries())
                 add(path + '/' + name, entry);
     }
