@@ -12,6 +12,7 @@ struct ColliderProxy {
     Collider& collider;
     std::uint64_t id = 0; ///< Rises, so that a collider that is switched on again makes new contacts.
     Ref<RigidBody> body;
+    bool isTrigger = false;
     bool isMover = false; ///< It has a body or is a character controller.
 
     Volume volume;

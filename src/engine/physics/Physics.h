@@ -18,8 +18,8 @@ struct RayHit {
     Vec3 normal{0};
 };
 
-/// Questions about the active colliders, triggers included. One that has jumped far since the last step or the frame's
-/// first question may be missed until the next of either.
+/// Questions about the active colliders, triggers included. One that has jumped far may be missed until the next
+/// step or, if it has no body, the next frame.
 namespace Physics {
 Vec3 Gravity();
 

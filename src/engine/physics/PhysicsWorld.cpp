@@ -47,6 +47,7 @@ PhysicsWorld::PhysicsWorld() : settings(Content::Load<PhysicsSettings>("physics"
 void PhysicsWorld::Add(Collider& collider) {
     ColliderProxy& proxy = *Append(colliders, std::make_unique<ColliderProxy>(collider, ++lastId));
     proxy.body = collider.AttachedBody();
+    proxy.isTrigger = collider.IsTrigger();
     proxy.isMover = proxy.body || dynamic_cast<CharacterController*>(&collider);
     proxy.volume = collider.GetVolume();
     proxy.layer = collider.GetObject().Layer();
@@ -64,6 +65,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Reshape(ColliderProxy& proxy) {
     ForgetShape(proxy);
+    proxy.isTrigger = proxy.collider.IsTrigger();
     proxy.volume = proxy.collider.GetVolume();
     index.Update(proxy, Vec3(0));
 }
@@ -96,21 +98,15 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
         return;
     const Volume before = std::exchange(proxy.volume, collider.GetVolume());
     index.Update(proxy, proxy.volume.center - before.center);
-    if (!collider.IsTrigger() && !SameSize(before, proxy.volume))
+    if (!proxy.isTrigger && !SameSize(before, proxy.volume))
         ForgetShape(proxy);
     if (proxy.fixture)
         proxy.fixture->Place(PoseOf(proxy.volume));
 }
 
-void PhysicsWorld::SyncAll() {
-    for (const auto& proxy : colliders)
-        Sync(*proxy);
-    syncedThisFrame = true;
-}
-
 void PhysicsWorld::UpdateFixtures() {
     for (const auto& proxy : colliders) {
-        if (proxy->collider.IsTrigger())
+        if (proxy->isTrigger)
             continue;
         if (const RigidBody* body = proxy->body.Get(); body && body->proxy && !body->IsKinematic()) {
             proxy->fixture.reset();
@@ -124,7 +120,7 @@ void PhysicsWorld::UpdateFixtures() {
 
 void PhysicsWorld::FindTriggerContacts() {
     for (const auto& [a, b] : index.Pairs(settings)) {
-        const int triggerCount = a->collider.IsTrigger() + b->collider.IsTrigger();
+        const int triggerCount = a->isTrigger + b->isTrigger;
         const bool notice = triggerCount == 2 || (triggerCount == 1 && (a->isMover || b->isMover));
         if (notice && !ShareBody(*a, *b) && Overlap(a->volume, b->volume))
             triggers.Add(*a, *b);
@@ -148,7 +144,9 @@ void PhysicsWorld::Step() {
 
     for (const auto& [a, b] : dynamics.Touching())
         collisions.Add(*a, *b);
-    SyncAll();
+    for (const auto& proxy : colliders)
+        Sync(*proxy);
+    syncedThisFrame = true;
     FindTriggerContacts();
     triggers.Deliver();
     collisions.Deliver();
@@ -161,8 +159,11 @@ void PhysicsWorld::PoseForDrawing() {
 }
 
 const ColliderIndex& PhysicsWorld::IndexForQuery() {
-    if (!syncedThisFrame)
-        SyncAll();
+    // Movers are many, and their padded boxes last until the next step.
+    if (!std::exchange(syncedThisFrame, true))
+        for (const auto& proxy : colliders)
+            if (!proxy->isMover)
+                Sync(*proxy);
     return index;
 }
 
@@ -204,7 +205,7 @@ std::vector<Collider*> PhysicsWorld::Overlapping(const Volume& volume, LayerMask
 std::vector<Volume> PhysicsWorld::ObstaclesFor(const Collider& mover, const Bounds& reach) {
     std::vector<Volume> obstacles;
     for (const ColliderProxy* proxy : Settled(IndexForQuery().Near(reach, settings.MetBy(mover.GetObject().Layer()))))
-        if (!proxy->collider.IsTrigger() && proxy != mover.proxy && !ShareBody(*proxy, *mover.proxy))
+        if (!proxy->isTrigger && proxy != mover.proxy && !ShareBody(*proxy, *mover.proxy))
             obstacles.push_back(proxy->volume);
     return obstacles;
 }

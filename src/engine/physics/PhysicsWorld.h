@@ -32,7 +32,6 @@ public:
 
 private:
     void Sync(ColliderProxy& proxy);
-    void SyncAll();
     const ColliderIndex& IndexForQuery();
     /// Brings what the index found up to date, and into a stable order.
     std::vector<ColliderProxy*> Settled(std::vector<ColliderProxy*> found);
