@@ -74,7 +74,7 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
         .ClassField("noAdsPurchased", noAdsPurchased)
         .Field("heroLab", &GameManager::heroLab)
         .Field("ui", &GameManager::ui)
-        .Field("battleController", &GameManager::battleController)
+        .Required("battleController", &GameManager::battleController)
         .Field("audioManager", &GameManager::audioManager)
         .Field("adBreakScreen", &GameManager::adBreakScreen)
         .Field("adBreakTitle", &GameManager::adBreakTitle)
@@ -131,8 +131,7 @@ void GameManager::InitSystems() {
     else
         Settings::SetFlag(LevelCratesKey, playerConfig.levelCrates);
     StartRoutine(KestroPurchasingRoutineCheck());
-    if (battleController)
-        battleController->Init();
+    battleController->Init();
     loaded = true;
 }
 
@@ -169,8 +168,7 @@ void GameManager::OnPurchaseActivated(const std::string& productId, bool /*resto
 }
 
 void GameManager::OnTransitionToBattle(const GameEvents::TransitionToBattleLab& /*message*/) {
-    if (battleController)
-        battleController->GetObject().SetActive(true);
+    battleController->GetObject().SetActive(true);
 }
 
 void GameManager::SetActiveAdbreakScreen(bool b) {

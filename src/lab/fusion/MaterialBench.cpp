@@ -18,7 +18,7 @@ constexpr float ChosenScale = 0.6f;
 
 void StandOn(HeroMaterial& material, Transform& holder, float scale) {
     Transform& transform = material.GetTransform();
-    transform.SetParent(&holder);
+    transform.SetParent(&holder, /*keepWorldPose=*/false);
     transform.SetLocalPosition(Vec3(0));
     transform.Child(0).SetLocalScale(Vec3(scale));
     material.GetAudioEvent()->Play();
