@@ -6,6 +6,7 @@
 #include "debug/console/TraceLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextEntry.h"
 
 #include <fmt/format.h>
@@ -79,6 +80,14 @@ void Console::LogMessageReceived(const std::string& logString, const std::string
 void Console::OnFrame() {
     for (const LogLine& line : inbox.Take())
         AddRow(line);
+    if (std::exchange(answerIsDue, false))
+        ScrollToNewest();
+}
+
+void Console::ScrollToNewest() const {
+    RebuildLayout();
+    if (auto* view = viewport->GetInParents<ScrollView>())
+        view->SetNormalizedPosition({0, 0});
 }
 
 void Console::AddRow(const LogLine& line) {
@@ -118,11 +127,12 @@ void Console::ShowTrace(const std::string& trace) const {
     traceLog->ShowTraceLog(trace);
 }
 
-void Console::SendCommand(TextEntry& inputField) const {
+void Console::SendCommand(TextEntry& inputField) {
     const std::vector<std::string> pieces = Split(inputField.GetText(), ' ');
     inputField.SetText("");
     if (pieces.front().empty())
         return;
+    answerIsDue = true;
     const std::string word = Lowered(pieces.front());
     const auto found = std::ranges::find(commands, word, &Command::Trigger);
     if (found == commands.end()) {

@@ -33,13 +33,14 @@ public:
     void CleanAllLogs();
     void RebuildLayout() const;
     void ShowTrace(const std::string& trace) const;
-    void SendCommand(engine::TextEntry& inputField) const;
+    void SendCommand(engine::TextEntry& inputField);
 
     const std::string& ErrorColor() const { return errorColor; }
 
 private:
     void OnFrame() override;
     void AddRow(const engine::LogLine& line);
+    void ScrollToNewest() const;
     bool& Filter(int group);
 
     void Command_LS(const Command::Parameters& parameters) const;
@@ -59,6 +60,7 @@ private:
     bool showLogBackground = false;
     std::vector<engine::Ref<LogElement>> elements;
     LogInbox inbox;
+    bool answerIsDue = false; ///< A command was sent, and its rows should come into view.
 };
 
 } // namespace Ostrel
