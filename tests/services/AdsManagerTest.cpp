@@ -102,6 +102,18 @@ TEST_F(AdsManagerTest, TheNoAdsProductRefusesOnlyInterstitials) {
     EXPECT_THAT(kit->ads.requests, ElementsAre("Revive"));
 }
 
+TEST_F(AdsManagerTest, AnAdBreakWaitsItsConfiguredTime) {
+    kit->remoteConfig.Set("ad_break_int_time", 2);
+    StartGame();
+    AdsManager::ShowInterstitialBreak(Process(), "Break", {}, Note("hidden"));
+    RunSeconds(1.9f);
+    EXPECT_THAT(kit->ads.requests, IsEmpty());
+    RunSeconds(0.2f);
+    kit->ads.Watch();
+    EXPECT_THAT(happened, Contains("hidden"));
+    EXPECT_THAT(kit->events, Contains("Ad Show Interstitial applovin Break"));
+}
+
 TEST_F(AdsManagerTest, RevenueIsReportedWhileTheReporterIsEnabled) {
     SceneObject& reporter = Spawn("components: {AdImpression: {}}");
     const kits::AdInfo ad{"unit", "banner", "Net", "Here", 0.25};

@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 #include "engine/storage/Settings.h"
@@ -63,6 +64,23 @@ TEST_F(KestroPurchasingTest, APaidPurchaseThatCannotBeDeliveredStaysPending) {
     Listen();
     EXPECT_EQ(kit->store.Report(purchase), PurchaseResult::Complete);
     EXPECT_THAT(kit->events, Contains("Delivered torvane_coins_10k"));
+}
+
+TEST_F(KestroPurchasingTest, APurchaseIsFinishedOnlyOnceItIsSavedAndPaysOnceMeanwhile) {
+    const TemporaryFolder folder;
+    Restart(folder.Path());
+    StartServices();
+    KestroPurchasing::Instance->OnPurchase.Subscribe(
+        Process(), [](const std::string&, bool) { Settings::SetInt("Packs", Settings::GetInt("Packs") + 1); });
+    const kits::Product purchase = kit->store.Paid(Coins);
+    const auto reportOnFullDisk = [&] {
+        const FullDisk full;
+        return kit->store.Report(purchase);
+    };
+    EXPECT_EQ(reportOnFullDisk(), PurchaseResult::Pending);
+    EXPECT_EQ(kit->store.Report(purchase), PurchaseResult::Complete);
+    EXPECT_EQ(Settings::GetInt("Packs"), 1);
+    Restart();
 }
 
 TEST_F(KestroPurchasingTest, NoAdsNeedsNoListenerButDoesNeedAReceipt) {

@@ -2,10 +2,9 @@
 
 #include "engine/storage/SaveFile.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 using namespace engine;
@@ -19,21 +18,6 @@ struct SavedProgress : EngineTest {
 
     TemporaryFolder folder;
     const fs::path file = folder.Path() / "progress.db";
-};
-
-/// While it exists no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
 };
 
 } // namespace
