@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/Synthesizer.h"
+#include "engine/base/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -13,7 +14,10 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start({alcOpenDevice(nullptr)}, {});
+    std::unique_ptr<AudioDevice> speakers = Start({alcOpenDevice(nullptr)}, {});
+    if (!speakers)
+        Log::Notice("There is no sound device, so the game runs silent.");
+    return speakers;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
