@@ -62,7 +62,7 @@ void main() {
     vec3 ambient = mix(ambientBeside, n.y > 0.0 ? ambientAbove : ambientBelow, abs(n.y));
     vec3 shade = base.rgb * mix(ambient, vec3(1.0), glow);
     lit *= mix(max(sun * (0.76 + 0.32 * facing.x), ambient), vec3(1.0), glow);
-    shine = finish.zy * clear * base.a;
+    shine = vec2(finish.z * (1.0 - glow), finish.y) * clear * base.a;
 
     if (finish.w > 0.0) {
         // The outline thins with what shrinks away, so that no blot is left.

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float Slope = 0.05f; ///< A long lens, which hardly distorts.
+constexpr float FaintAlpha = 0.3f; ///< Shadows and glows need not fit into the picture.
 constexpr float Margin = 1.08f;
 constexpr float OutlineWidth = 1.7f; ///< A picture is shown smaller than the screen, so its lines are drawn bolder.
 
@@ -64,6 +65,8 @@ Bounds TurnedBounds(const DrawList& list, const Quat& turn) {
     Vec3 min(INFINITY), max(-INFINITY);
     for (const DrawList::MeshItem& item : list.Meshes()) {
         for (const MeshVertex& vertex : item.mesh->Data().vertices) {
+            if (vertex.color.a < FaintAlpha)
+                continue;
             const Mat4& toWorld =
                 item.boneCount > 0 ? list.Bones()[item.firstBone + std::size_t(vertex.bone)] : item.instance.localToWorld;
             const Vec3 point = turn * Vec3(toWorld * Vec4(vertex.position + vertex.swell * item.instance.swell, 1));
