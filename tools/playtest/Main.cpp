@@ -1,7 +1,10 @@
 // Drives the real game without a display, faster than real time, through pointer input only.
 
 #include "engine/base/Failures.h"
+#include "engine/storage/Settings.h"
 #include "playtest/Script.h"
+#include "playtest/bot/Campaign.h"
+#include "playtest/bot/Monkey.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -9,27 +12,73 @@
 
 namespace {
 
-void AddSessionOptions(CLI::App& command, Session::Options& options, std::filesystem::path& shotsDir) {
+using Report = nlohmann::ordered_json;
+
+void AddSessionOptions(CLI::App& command, Session::Options& options) {
     command.add_option("--save-dir", options.saveDir, "Where the save is kept; by default nothing is kept");
     command.add_option("--seed", options.seed, "Fixes all chance")->capture_default_str();
-    command.add_option("--shots", shotsDir, "Where screenshots go");
     command
         .add_option_function<std::array<int, 2>>(
-            "--size",
-            [&options](const std::array<int, 2>& size) {
-                options.size = {size[0], size[1]};
-            },
+            "--size", [&options](const std::array<int, 2>& size) { options.size = {size[0], size[1]}; },
             "The screen in pixels; by default 540x960")
         ->delimiter('x')
         ->check(CLI::Range(64, 4096))
         ->option_text("WxH");
 }
 
+void ReadGoal(const std::string& text, Campaign::Options& options) {
+    constexpr std::string_view Battles = "battles:";
+    if (text == "onboarding")
+        options.goal = Campaign::Goal::Onboarding;
+    else if (text.starts_with(Battles) && CLI::detail::lexical_cast(text.substr(Battles.size()), options.battles))
+        options.goal = Campaign::Goal::Battles;
+    else if (text != "complete")
+        throw CLI::ValidationError("--until", "expected onboarding, battles:N or complete");
+}
+
+/// FNV-1a over the save and the frame count.
+std::string StateHash(const Session& session) {
+    std::string state = std::to_string(session.FrameCount());
+    for (const auto& [key, value] : engine::Settings::All())
+        state += std::visit([&key](const auto& held) { return fmt::format("\n{}={}", key, held); }, value);
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : state)
+        hash = (hash ^ byte) * 0x100000001b3;
+    return fmt::format("{:016x}", hash);
+}
+
+/// Tells of the failure, if there is one, and gives the number of failures.
+int Attempt(const std::function<void()>& work) {
+    try {
+        work();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
+
+int PlayCampaign(Session& session, const Campaign::Options& options, Report& report) {
+    const auto start = std::chrono::steady_clock::now();
+    Campaign campaign(session, options);
+    const int errors = Attempt([&] { campaign.Play(); });
+    report["battles"] = campaign.Total().battles;
+    report["wins"] = campaign.Total().wins;
+    for (const auto& [index, score] : campaign.Scores())
+        report["headquarters"][std::to_string(index + 1)] = {{"battles", score.battles}, {"wins", score.wins}};
+    report["game_seconds"] = static_cast<double>(session.FrameCount()) / 60;
+    report["wall_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return errors;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Session::Options options;
-    std::filesystem::path scriptFile, shotsDir;
+    Campaign::Options plan;
+    std::filesystem::path scriptFile;
+    std::string ads = "skip";
+    std::int64_t monkeyFrames = 0;
 
     CLI::App app("Plays Torvane without a display. The last line of its output is JSON.", "playtest");
     app.require_subcommand(1);
@@ -37,22 +86,44 @@ int main(int argc, char** argv) {
     CLI::App& script = *app.add_subcommand("script", "Plays the steps in a file");
     script.add_option("FILE", scriptFile)->required();
     script.add_option("--stage", options.stage, "Runs the objects in this YAML file in place of the game's scenes");
-    AddSessionOptions(script, options, shotsDir);
+    script.add_option("--shots", plan.shotsDir, "Where screenshots with a relative path go");
+
+    CLI::App& campaign = *app.add_subcommand("campaign", "A bot plays on from whatever the save holds")->footer("");
+    campaign.add_option_function<std::string>(
+        "--until", [&plan](const std::string& goal) { ReadGoal(goal, plan); },
+        "onboarding, battles:N (that many more) or complete (the default: the last headquarters is full)");
+    campaign.add_option("--ads", ads, "Watch the ads on offer, skip them, or accept them and have each one fail")
+        ->check(CLI::IsMember({"watch", "skip", "fail"}))
+        ->capture_default_str();
+    campaign.add_option("--shots", plan.shotsDir, "Saves each distinct screen and moments of each battle here");
+
+    CLI::App& monkeying = *app.add_subcommand("monkey", "Touches at random, with unreliable kits")->footer("");
+    monkeying.add_option("--frames", monkeyFrames, "How long")->required();
+
+    for (CLI::App* command : {&script, &campaign, &monkeying})
+        AddSessionOptions(*command, options);
     CLI11_PARSE(app, argc, argv);
 
-    nlohmann::ordered_json report{{"ok", true}, {"errors", 0}, {"frames", 0}};
-    std::unique_ptr<Session> session;
-    int errors = 0;
-    try {
-        session = std::make_unique<Session>(options);
-        Script::Run(scriptFile, *session, shotsDir);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        ++errors;
-    }
+    Monkey monkey(options.seed);
+    plan.acceptsOffers = ads != "skip";
+    if (monkeying.parsed())
+        options.kits = monkey.FickleKits();
+    else if (ads == "fail")
+        options.kits.nextAd = [] { return kits::AdFate::Fails; };
+
+    Report report{{"ok", false}, {"errors", 0}, {"frames", 0}};
+    std::optional<Session> session;
+    int errors = Attempt([&] { session.emplace(options); });
     if (session) {
-        report["frames"] = session->FrameCount();
+        if (script.parsed())
+            errors += Attempt([&] { Script::Run(scriptFile, *session, plan.shotsDir); });
+        else if (campaign.parsed())
+            errors += PlayCampaign(*session, plan, report);
+        else
+            errors += Attempt([&] { monkey.Play(*session, monkeyFrames); });
         session->GetEngine().Quit();
+        report["frames"] = session->FrameCount();
+        report["state_hash"] = StateHash(*session);
         session.reset();
     }
     errors += engine::Failures::Count();

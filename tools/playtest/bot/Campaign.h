@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "playtest/bot/Fighter.h"
+#include "playtest/bot/Shopper.h"
+
+#include <filesystem>
+#include <set>
+
+class BattleLabController;
+
+/// A stand-in for a person, who plays the shipped game from whatever the save holds. It reads the scene to decide
+/// where to touch, changes nothing directly, and throws when it is stuck.
+class Campaign {
+public:
+    enum class Goal { Onboarding, Battles, Complete };
+
+    struct Options {
+        Goal goal = Goal::Complete;
+        int battles = 0; ///< For the goal Battles.
+        bool acceptsOffers = false;
+        std::filesystem::path shotsDir; ///< Empty for no screenshots.
+    };
+
+    struct Score {
+        int battles = 0;
+        int wins = 0;
+    };
+
+    Campaign(Session& session, Options options);
+
+    /// Ends in the lab. Each battle is told on standard output.
+    void Play();
+
+    Score Total() const;
+    /// By the index of the headquarters.
+    const std::map<int, Score>& Scores() const { return scores; }
+
+private:
+    /// The battle of the present scene.
+    struct Battle {
+        int headquarters = 0;
+        int winsBefore = 0;
+        float startTime = 0;
+        float endTime = 0;
+        float lowestHealth = 1; ///< A fraction.
+        float nextShotTime = 0;
+        std::string title;
+    };
+
+    bool IsDone() const;
+    void Act();
+    void NoticeSceneChange();
+    void Fight(const Player& player);
+    void Fuse();
+
+    Session& session;
+    Options options;
+    Hand hand;
+    Shopper shopper;
+    Fighter fighter;
+    std::map<int, Score> scores;
+    std::optional<Battle> battle;
+    engine::Ref<BattleLabController> scene; ///< Gone when the scene has reloaded.
+    float sceneStartTime = 0;
+};
