@@ -1,5 +1,6 @@
 // The game, in a window.
 
+#include "app/SizeOption.h"
 #include "app/setup/GameTypes.h"
 #include "app/setup/LocalKits.h"
 #include "engine/Engine.h"
@@ -31,17 +32,11 @@ void Play(const std::filesystem::path& saveDir, std::optional<glm::ivec2> size) 
 int main(int argc, char** argv) {
     std::filesystem::path saveDir;
     std::optional<glm::ivec2> size;
-    const auto readSize = [&size](const std::string& text) {
-        size = ParseWindowSize(text);
-        if (!size)
-            throw CLI::ValidationError("--size", fmt::format("expected a size such as 540x960, each side from {} to {}",
-                                                             SmallestWindowSide, LargestWindowSide));
-    };
 
     CLI::App app("Torvane: fuse heroes in the lab and lead them into battle. The mouse is your finger.", "torvane");
     app.add_option("--save-dir", saveDir, "Where progress is kept; by default 'torvane' in your data folder")
         ->option_text("DIR");
-    app.add_option_function<std::string>("--size", readSize, "The window's size; by default 540x960")->option_text("WxH");
+    AddSizeOption(app, size);
     app.set_version_flag("--version", fmt::format("{} {}", Title, Application::Version()));
     CLI11_PARSE(app, argc, argv);
 

@@ -1,5 +1,6 @@
 // Drives the real game without a display, faster than real time, through pointer input only.
 
+#include "app/SizeOption.h"
 #include "engine/base/Failures.h"
 #include "engine/storage/Settings.h"
 #include "playtest/Script.h"
@@ -17,13 +18,7 @@ using Report = nlohmann::ordered_json;
 void AddSessionOptions(CLI::App& command, Session::Options& options) {
     command.add_option("--save-dir", options.saveDir, "Where the save is kept; by default nothing is kept");
     command.add_option("--seed", options.seed, "Fixes all chance")->capture_default_str();
-    command
-        .add_option_function<std::array<int, 2>>(
-            "--size", [&options](const std::array<int, 2>& size) { options.size = {size[0], size[1]}; },
-            "The screen in pixels; by default 540x960")
-        ->delimiter('x')
-        ->check(CLI::Range(64, 4096))
-        ->option_text("WxH");
+    AddSizeOption(command, options.size);
 }
 
 void ReadGoal(const std::string& text, Campaign::Options& options) {

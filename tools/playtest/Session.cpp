@@ -47,9 +47,11 @@ Session::~Session() = default;
 
 void Session::Start() {
     run = std::make_unique<Engine>(Engine::Options{.saveDir = options.saveDir, .seed = options.seed});
-    InstallLocalKits(*run);
-    Screen::Current().width = options.size.x;
-    Screen::Current().height = options.size.y;
+    InstallLocalKits(*run, options.kits);
+    if (options.size) {
+        Screen::Current().width = options.size->x;
+        Screen::Current().height = options.size->y;
+    }
     if (!options.stage.empty())
         OverlayStage(options.stage);
     SceneLoader::Load(0);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "kits/local/LocalKitOptions.h"
 
 #include <memory>
 
@@ -16,8 +17,9 @@ public:
     struct Options {
         std::filesystem::path saveDir;
         std::uint64_t seed = 1;
-        glm::ivec2 size{540, 960};
+        std::optional<glm::ivec2> size;
         std::filesystem::path stage; ///< A file of objects to run in place of the game's scenes.
+        kits::LocalKitOptions kits;
     };
 
     explicit Session(Options options);
@@ -26,6 +28,7 @@ public:
     /// Quits the game and starts it again on the same save.
     void Restart();
     engine::Engine& GetEngine() { return *run; }
+    std::uint64_t Seed() const { return options.seed; }
     /// Over all runs.
     std::int64_t FrameCount() const { return frames; }
 

@@ -22,16 +22,41 @@ struct Reply {
 /// What it taps whenever it can, the most wanted first.
 constexpr Reply Replies[] = {
     // The kits' own screens.
-    {"AdContinue"}, {"TestStoreCancel"}, {"ConsentDecline"}, {"MediationClose"},
+    {"AdContinue"},
+    {"TestStoreCancel"},
+    {"ConsentDecline"},
+    {"MediationClose"},
     // Offers, before the ways to decline them.
-    {"Revive", true}, {"MultiplyCoins", true}, {"OpenExtraCrate", true}, {"WatchForGift", true},
-    {"ClaimPack", true}, {"MultiplyEarnings", true}, {"ShuffleButton", true},
+    {"Revive", true},
+    {"MultiplyCoins", true},
+    {"OpenExtraCrate", true},
+    {"WatchForGift", true},
+    {"ClaimPack", true},
+    {"MultiplyEarnings", true},
+    {"ShuffleButton", true},
     // What is free.
-    {"OpenCrate"}, {"TakeGift"}, {"ClaimFreePack"}, {"FreeCoins"}, {"UpgradeCard"}, {"ChooseHero"},
+    {"OpenCrate"},
+    {"TakeGift"},
+    {"ClaimFreePack"},
+    {"FreeCoins"},
+    {"UpgradeCard"},
+    {"ChooseHero"},
     // Ways on.
-    {"ContinueVictory"}, {"ContinueDefeat"}, {"ContinueCrate"}, {"ContinueGifts"}, {"ContinuePack"},
-    {"ContinueUpgrade"}, {"AcceptInvasion"}, {"DeclineRevive"}, {"DeclineCoins"}, {"DeclineCrate"}, {"DeclinePack"},
-    {"DeclineMultiplier"}, {"CloseUpgrade"}, {"CloseStore"}, {"CloseSettings"},
+    {"ContinueVictory"},
+    {"ContinueDefeat"},
+    {"ContinueCrate"},
+    {"ContinueGifts"},
+    {"ContinuePack"},
+    {"ContinueUpgrade"},
+    {"AcceptInvasion"},
+    {"DeclineRevive"},
+    {"DeclineCoins"},
+    {"DeclineCrate"},
+    {"DeclinePack"},
+    {"DeclineMultiplier"},
+    {"CloseUpgrade"},
+    {"CloseStore"},
+    {"CloseSettings"},
 };
 
 template <class Menu>
@@ -57,7 +82,7 @@ Shopper::Choice Shopper::NextAnswer() const {
 }
 
 bool Shopper::MayTry(const SceneObject& offer) const {
-    return acceptsOffers && std::ranges::find(offersTried, &offer) == offersTried.end();
+    return acceptsOffers && std::count(offersTried.begin(), offersTried.end(), &offer) == 0;
 }
 
 void Shopper::Answer() {
