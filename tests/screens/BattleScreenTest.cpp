@@ -1,0 +1,207 @@
+#include "battle/actors/Enemy.h"
+#include "core/config/MaterialBase.h"
+#include "engine/ui/CanvasGroup.h"
+#include "screens/ScreensTest.h"
+#include "screens/battle/BattleViewController.h"
+#include "screens/shared/HeroPool.h"
+
+using namespace engine;
+using namespace GameSystem;
+
+namespace {
+
+class BattleScreenTest : public ScreensTest {
+protected:
+    BattleScreenTest() { FinishOnboarding(); }
+
+    static BattleViewController& Screen() { return *FindFirst<BattleViewController>(); }
+    static int Cleared() { return Settings::GetInt("TotalClearedLevels"); }
+    static bool IsUnlocked(const std::string& material) {
+        return PrefsManager::IsMaterialUnlocked(Content::Load<MaterialBase>("catalogue/materials/" + material));
+    }
+    static void ResumeOnboardingAt(int step) {
+        Settings::SetFlag("ObDone", false);
+        Settings::SetInt("ObStep", step);
+    }
+
+    /// At the first headquarters that is 70 coins.
+    void WinWithSevenKills() {
+        StartBattle();
+        for (int kill = 0; kill < 7; ++kill)
+            GameEvents::Publish(GameEvents::EnemyDeath{Content::Load<Enemy>("templates/enemies/dummy")});
+        EndBattle(true);
+    }
+    bool IsBackInLab() {
+        return RunUntil([] { return IsShown("LabView"); }, 0.1f);
+    }
+    void CountRevivals() {
+        GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(Process(), [this] { ++revivals; });
+    }
+
+    int revivals = 0;
+};
+
+TEST_F(BattleScreenTest, TheOpeningClearsAndAHitFlashes) {
+    StartBattle();
+    EXPECT_FALSE(IsShown("Transition") || IsShown("MoveHint"));
+    const auto& vignette = Named("HitVignette").Require<CanvasGroup>();
+    GameEvents::Publish(GameEvents::HeroHit{});
+    EXPECT_GT(vignette.Alpha(), 0.9f);
+    RunFrames(21);
+    EXPECT_EQ(vignette.Alpha(), 0);
+}
+
+TEST_F(BattleScreenTest, AnIgnoredReviveOfferIsADefeatThatCountsNothing) {
+    StartBattle();
+    EndBattle(false);
+    RunSeconds(1.8f);
+    EXPECT_EQ(TextOf("ReviveOffer/Seconds"), "5");
+    EXPECT_FALSE(IsShown("DeclineRevive"));
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IsShown("DeclineRevive"));
+
+    TapWhenShown("ContinueDefeat");
+    EXPECT_TRUE(IsBackInLab());
+    EXPECT_EQ(Cleared(), 0);
+    EXPECT_EQ(Reported("Progression Fail Tower Level00"), 1);
+}
+
+TEST_F(BattleScreenTest, TheCountdownWaitsOutAClickedAdAndTheReviveIsOfferedOnce) {
+    StartBattle();
+    CountRevivals();
+    EndBattle(false);
+    TapOn("Revive");
+    kit->ads.Display();
+    kit->ads.Click();
+    RunSeconds(8);
+    kit->ads.Reward();
+    kit->ads.Hide();
+    EXPECT_EQ(revivals, 1);
+    EXPECT_FALSE(IsShown("ReviveOffer") || IsShown("Defeat"));
+
+    EndBattle(false);
+    EXPECT_TRUE(IsShown("Defeat"));
+}
+
+TEST_F(BattleScreenTest, AnAdThatBreaksOffLetsTheCountdownGoOn) {
+    StartBattle();
+    EndBattle(false);
+    TapOn("Revive");
+    kit->ads.Display();
+    kit->ads.FailToDisplay();
+    EXPECT_TRUE(RunUntil([] { return IsShown("Defeat"); }));
+}
+
+TEST_F(BattleScreenTest, ALostInvasionIsRecordedOnceWhateverFollows) {
+    StartBattle(true);
+    CountRevivals();
+    EndBattle(false);
+    TapOn("Revive");
+    TapWhenShown("DeclineRevive");
+    kit->ads.Watch();
+    EndBattle(false);
+    EndBattle(true);
+    RunSeconds(7);
+
+    EXPECT_EQ(revivals, 0);
+    EXPECT_FALSE(IsShown("Crates") || IsShown("ReviveOffer"));
+    EXPECT_EQ(Cleared(), 1);
+    EXPECT_EQ(Settings::GetInt("FailedInvasions"), 1);
+    EXPECT_EQ(Reported("LevelFail 1 0 Level Level"), 1);
+}
+
+TEST_F(BattleScreenTest, AVictoryGrantsTheCardAndDecliningPaysTheBaseCoinsOnce) {
+    WinWithSevenKills();
+    EXPECT_EQ(TextOf("Victory/Status"), kit->strings.Get("NEW_HERO"));
+    EXPECT_EQ(CardsCollected(), 1);
+    EXPECT_EQ(Reported("Progression Complete Tower Level02 0"), 1);
+    EXPECT_EQ(Reported("LevelComplete 1 0 Level Level Optico"), 1);
+
+    TapWhenShown("MultiplyCoins");
+    TapWhenShown("DeclineCoins");
+    kit->ads.Watch();
+    EXPECT_TRUE(IsBackInLab());
+    EXPECT_EQ(Coins(), 70);
+}
+
+TEST_F(BattleScreenTest, TheAdPaysWhatItsButtonShowedOnce) {
+    WinWithSevenKills();
+    TapWhenShown("MultiplyCoins");
+    TapOn("MultiplyCoins");
+    const int shown = std::stoi(TextOf("MultiplyCoins/Total/Label"));
+    kit->ads.Watch();
+    Screen().GiveCoinReward();
+    EXPECT_GT(shown, 70);
+    EXPECT_EQ(Coins(), shown);
+
+    RunSeconds(3);
+    EXPECT_FALSE(IsShown("DeclineCoins"));
+    TapOn("ContinueVictory");
+    EXPECT_TRUE(IsBackInLab());
+}
+
+TEST_F(BattleScreenTest, AnAdBeforeTheNeedleReportsPaysTheBaseCoins) {
+    Write("templates/screens/needle", "{rect: {}, components: {TimingMiniGame: {needle: .}}}");
+    WinWithSevenKills();
+    TapWhenShown("MultiplyCoins");
+    kit->ads.Watch();
+    EXPECT_EQ(Coins(), 70);
+}
+
+TEST_F(BattleScreenTest, TheOnboardingsVictoriesUnlockFixedMaterials) {
+    ResumeOnboardingAt(0);
+    WinWithSevenKills();
+    EXPECT_TRUE(IsUnlocked("arms") && IsUnlocked("ice") && !IsUnlocked("wings"));
+    WinWithSevenKills();
+    EXPECT_TRUE(IsUnlocked("wings") && IsUnlocked("steel"));
+    EXPECT_EQ(Settings::GetInt("ObStep"), 2);
+    EXPECT_EQ(Reported("FeatureUnlocked invasion game_feature"), 1);
+}
+
+TEST_F(BattleScreenTest, LaterVictoriesUnlockTheHeadquartersPlainMaterialsUntilNoneIsLeft) {
+    for (const bool anyLeft : {true, true, false}) {
+        WinWithSevenKills();
+        EXPECT_EQ(Named("Victory/Materials").IsActiveSelf(), anyLeft);
+    }
+    EXPECT_TRUE(IsUnlocked("arms") && IsUnlocked("wings") && IsUnlocked("ice") && IsUnlocked("steel"));
+    EXPECT_FALSE(IsUnlocked("star") || IsUnlocked("tail"));
+}
+
+TEST_F(BattleScreenTest, AnInvasionGivesASpecialHeroAndOneMoreCardForAnAd) {
+    StartBattle(true);
+    EndBattle(true);
+    TapWhenShown("OpenCrate");
+    EXPECT_EQ(HeroPool::Catalogue().GetOwnedSpecialHeroes().size(), 1u);
+    EXPECT_TRUE(IsUnlocked("star") && IsShown("Crates/Materials"));
+
+    TapWhenShown("ContinueCrate");
+    TapWhenShown("OpenExtraCrate");
+    TapOn("OpenExtraCrate");
+    kit->ads.Watch();
+    Screen().GiveCrateReward(HeroNamed("optico"), false);
+    EXPECT_EQ(CardsCollected(), 2);
+    EXPECT_FALSE(IsShown("Crates/Materials"));
+
+    TapWhenShown("ContinueCrate");
+    EXPECT_TRUE(IsBackInLab());
+    EXPECT_EQ(Cleared(), 1);
+    EXPECT_EQ(Reported("Progression Complete Invasion InvasionLevel01 0"), 1);
+}
+
+TEST_F(BattleScreenTest, TheOnboardingsInvasionGivesOpticoAndASilentAdBlocksNothing) {
+    ResumeOnboardingAt(2);
+    StartBattle(true);
+    EndBattle(true);
+    TapWhenShown("OpenCrate");
+    EXPECT_TRUE(PrefsManager::IsHeroOwned(HeroNamed("optico")));
+    TapWhenShown("ContinueCrate");
+    TapWhenShown("OpenExtraCrate");
+    TapWhenShown("DeclineCrate");
+
+    EXPECT_TRUE(IsBackInLab());
+    EXPECT_EQ(Settings::GetInt("ObStep"), 4);
+    EXPECT_EQ(Reported("FeatureUnlocked card_collection game_feature"), 1);
+    EXPECT_EQ(Reported("Design RVOpportunity:InvasionExtra:Declined"), 1);
+}
+
+} // namespace
