@@ -7,7 +7,7 @@
 using namespace engine;
 
 void HitFlash::Describe(TypeBuilder<HitFlash>& type) {
-    type.Field("seconds", &HitFlash::seconds);
+    type.Field("seconds", &HitFlash::seconds).Field("strength", &HitFlash::strength);
 }
 
 void HitFlash::OnStart() {
@@ -17,7 +17,7 @@ void HitFlash::OnStart() {
         renderers.emplace_back(renderer);
     actor.OnDamaged.Subscribe(*this, [this](int) {
         fading.Stop();
-        fading = StartRoutine(Blend(seconds, [this](float t) { Paint(1 - t); }));
+        fading = StartRoutine(Blend(seconds, [this](float t) { Paint(strength * (1 - t)); }));
     });
 }
 

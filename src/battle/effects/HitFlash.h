@@ -16,7 +16,8 @@ private:
 
     void Paint(float amount) const;
 
-    float seconds = 0.16f;
+    float seconds = 0.12f;
+    float strength = 0.8f; ///< 1 is all white.
 
     std::vector<engine::Ref<engine::Renderer>> renderers;
     engine::RoutineHandle fading;
