@@ -57,12 +57,12 @@ DrawList Collect(const Camera& camera, const std::vector<Renderer*>& renderers) 
 } // namespace
 
 struct FrameRenderer::State {
-    /// Draws the cameras into `world`. False when there are none.
-    bool DrawCameras() {
+    /// Gives what the cameras drew; null when there are none.
+    const RenderTarget* DrawCameras() {
         gpu.BeginFrame();
         std::vector<Camera*> cameras = Camera::All();
         if (cameras.empty())
-            return false;
+            return nullptr;
         // A camera that clears covers all those before it.
         for (std::size_t i = cameras.size() - 1; i > 0; --i)
             if (cameras[i]->Clear() != ClearMode::Depth) {
@@ -84,24 +84,34 @@ struct FrameRenderer::State {
             for (const auto& painter : painters)
                 painter->PaintInView(*camera, list.GetView());
         }
-        return true;
+        if (world->Size() == ScreenSize())
+            return &*world;
+        // Stretching would enlarge the steps in its edges, so they are smoothed first.
+        Sized(smoothedWorld, world->Size()).Bind();
+        Cover(*world, true);
+        return &*smoothedWorld;
     }
 
-    /// Fills the viewport with what the cameras drew, and paints the overlays on top.
-    void Present(bool hasWorld) {
+    /// Fills the viewport with a picture. Only one of the viewport's size can be `smoothed` on the way.
+    void Cover(const RenderTarget& picture, bool smoothed) {
+        static const Vec2 Corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        const Program& program = gpu.GetProgram("present", smoothed ? "SMOOTHED" : "");
+        program.Use();
+        program.Set("size", Vec2(picture.Size()));
+        picture.GetTexture().Bind();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        cover.Draw<Vec2>(Corners);
+    }
+
+    /// Shows what the cameras drew, with the overlays on top.
+    void Present(const RenderTarget* picture) {
         ClearTarget(BarColor);
         glDepthMask(GL_FALSE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
-        if (hasWorld) {
-            static const Vec2 Cover[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-            const Program& program = gpu.GetProgram("present", world->Size() == ScreenSize() ? "SMOOTHED" : "");
-            program.Use();
-            program.Set("size", Vec2(world->Size()));
-            world->GetTexture().Bind();
-            glDisable(GL_BLEND);
-            cover.Draw<Vec2>(Cover);
-        }
+        if (picture)
+            Cover(*picture, picture->Size() == ScreenSize());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         for (const auto& painter : painters)
@@ -112,7 +122,7 @@ struct FrameRenderer::State {
     ScenePass scenePass{gpu};
     VertexStream cover{gpu.Counters(), {2}};
     std::vector<std::unique_ptr<Painter>> painters;
-    std::optional<RenderTarget> world;
+    std::optional<RenderTarget> world, smoothedWorld;
     std::optional<RenderTarget> offscreen;
 };
 
@@ -124,16 +134,16 @@ FrameRenderer::FrameRenderer() : state(std::make_unique<State>()) {
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::DrawToWindow(glm::ivec2 origin) {
-    const bool hasWorld = state->DrawCameras();
+    const RenderTarget* picture = state->DrawCameras();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(origin.x, origin.y, ScreenSize().x, ScreenSize().y);
-    state->Present(hasWorld);
+    state->Present(picture);
 }
 
 void FrameRenderer::DrawOffscreen() {
-    const bool hasWorld = state->DrawCameras();
+    const RenderTarget* picture = state->DrawCameras();
     Sized(state->offscreen, ScreenSize()).Bind();
-    state->Present(hasWorld);
+    state->Present(picture);
     glFinish();
 }
 

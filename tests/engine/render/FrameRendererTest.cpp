@@ -38,7 +38,7 @@ TEST_F(FrameRendererTest, DrawsEqualMeshesTogetherAndSkipsThoseOutOfView) {
           Tinted: {extends: templates/block, position: [-3, 3, 0], components: {MeshRenderer: {tint: '#f00'}}}
           Flashing: {extends: templates/block, position: [-3, -3, 0], components: {MeshRenderer: {flash: 1}}}
           Away: {extends: templates/block, position: [30, 0, 0]})");
-    for (const float scale : {1.0f, 0.5f}) {
+    for (const float scale : {0.5f, 1.0f}) {
         RenderPipeline::Current().SetRenderScale(scale);
         EXPECT_EQ(Seen(3, 3), "440");
         EXPECT_EQ(Seen(-3, 3), "400");

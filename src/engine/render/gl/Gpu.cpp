@@ -50,7 +50,6 @@ struct Gpu::Caches {
     std::map<std::pair<std::string, std::string>, Program> programs;
     Cache<Texture> sprites;
     Cache<MeshBuffers> meshes;
-    Texture white{{1, 1}, std::array<std::uint8_t, 4>{255, 255, 255, 255}.data()};
 };
 
 Gpu::Gpu() : caches(std::make_unique<Caches>()) {}
@@ -71,10 +70,6 @@ const Texture& Gpu::TextureOf(const Sprite& sprite, float scale) {
         const Bitmap bitmap = sprite.Svg().empty() ? TakePicture(*this, sprite, size) : Bitmap::FromSvg(sprite.Svg(), size);
         return std::make_unique<Texture>(bitmap.size, bitmap.pixels.data());
     });
-}
-
-const Texture& Gpu::White() {
-    return caches->white;
 }
 
 MeshBuffers& Gpu::BuffersOf(const Mesh& mesh) {

@@ -22,8 +22,6 @@ public:
     /// alpha, and (0, 0) is its bottom left. The first call may draw, which changes the program in use and the bound
     /// texture but nothing else. Good until the frame ends.
     const Texture& TextureOf(const Sprite& sprite, float scale = 1);
-    /// One white pixel.
-    const Texture& White();
     MeshBuffers& BuffersOf(const Mesh& mesh);
 
     FrameCounters& Counters() { return counters; }

@@ -30,12 +30,6 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const std::uint8_t* pi
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, Channels(format), GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::BuildMipmaps() {
-    Bind(boundWrap);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
 void Texture::Bind(Wrap wrap) const {
     glBindTexture(GL_TEXTURE_2D, id);
     if (wrap == boundWrap)

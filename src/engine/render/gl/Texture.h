@@ -23,8 +23,6 @@ public:
 
     /// Replaces a rectangle by tightly packed rows.
     void Write(glm::ivec2 corner, glm::ivec2 extent, const std::uint8_t* pixels);
-    /// Lets it be shown much smaller than it is without shimmer.
-    void BuildMipmaps();
     /// To texture unit 0.
     void Bind(Wrap wrap = Wrap::Clamp) const;
 
