@@ -30,7 +30,6 @@ namespace Prefs = GameSystem::Strings::Prefs;
 
 namespace {
 
-constexpr char NoAdsProduct[] = "torvane_noads";
 constexpr char LevelCratesKey[] = "LevelCrates";
 
 std::string FlagText(bool flag) {

@@ -18,6 +18,8 @@ class GameManager final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<GameManager>& type);
 
+    static constexpr char NoAdsProduct[] = "torvane_noads";
+
     static inline engine::Ref<GameManager> Instance;
     static inline bool noAdsPurchased = false;
 

@@ -41,7 +41,8 @@ TEST_F(LabScreenTest, MenusAreListedForEachOpeningAndNotPastTheirScene) {
 
 TEST_F(LabScreenTest, TheHandLeadsThroughTheFirstFusionAlsoAfterAVisitToTheSettings) {
     StartGame();
-    EXPECT_FALSE(IsShown("CardsButton") || IsShown("HeadquartersButton") || IsShown("ShuffleButton"));
+    EXPECT_FALSE(IsShown("CardsButton") || IsShown("HeadquartersButton"));
+    EXPECT_FALSE(IsShown("ShuffleButton") || IsShown("StoreButton"));
     Follow("EyesHand");
     EXPECT_TRUE(IsShown("FusionGuide"));
     TapOn("SettingsButton");

@@ -9,7 +9,7 @@ using namespace engine;
 void LabView::Describe(TypeBuilder<LabView>& type) {
     type.Required("btnCardCollection", &LabView::btnCardCollection)
         .Required("btnHqUpgrade", &LabView::btnHqUpgrade)
-        .Field("btnShuffle", &LabView::btnShuffle)
+        .Field("freePlayButtons", &LabView::freePlayButtons)
         .Required("hqProgressUI", &LabView::hqProgressUI)
         .Required("labCamera", &LabView::labCamera)
         .Required("bgCamera", &LabView::bgCamera)

@@ -14,7 +14,8 @@ public:
     static void Describe(engine::TypeBuilder<LabView>& type);
 
     engine::Ref<ButtonSide> btnCardCollection, btnHqUpgrade;
-    engine::Ref<engine::SceneObject> btnShuffle;
+    /// Come and go with the side buttons, since they are of no use during the onboarding or after a fusion.
+    std::vector<engine::Ref<engine::SceneObject>> freePlayButtons;
     engine::Ref<HQProgressUI> hqProgressUI;
     engine::Ref<engine::SceneObject> labCamera, bgCamera;
     engine::Ref<engine::SceneObject> obHolder; ///< Holds the hand.

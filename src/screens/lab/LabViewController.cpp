@@ -115,8 +115,8 @@ void LabViewController::UpdateHQProgressUI() {
 void LabViewController::ToggleSideMenuButtons(bool state) {
     Show(view->btnHqUpgrade, state);
     Show(view->btnCardCollection, state);
-    if (view->btnShuffle)
-        Show(view->btnShuffle, state);
+    for (const Ref<SceneObject>& button : view->freePlayButtons)
+        Show(button, state);
 }
 
 void LabViewController::RefreshNotificationIcons() {

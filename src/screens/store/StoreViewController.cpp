@@ -35,7 +35,6 @@ namespace {
 
 constexpr char NextFreeCoinsKey[] = "NextFreeCoins";
 constexpr char StoreObKey[] = "StoreOb";
-constexpr char NoAdsProduct[] = "torvane_noads";
 
 /// 0 for a product that is no coin pack.
 int CoinsIn(const std::string& productId) {
@@ -148,7 +147,7 @@ void StoreViewController::SetPurchaseButtons() {
         row.priceTxt->SetText(KestroPurchasing::Instance->GetLocalizedPrice(listPrice, id));
         row.purchaseNameTxt->SetText(product.ProductName() + " \n" + kits::Localized("COINS"));
         OnTap(row.purchaseBtn, *this, [this, id] { MakePurchase(id); });
-        if (id == NoAdsProduct) {
+        if (id == GameManager::NoAdsProduct) {
             noAdsBtn = row.GetObject();
             row.purchaseNameTxt->SetText(kits::Localized("NO_ADS"));
             Show(noAdsBtn, !GameManager::noAdsPurchased);
@@ -168,7 +167,7 @@ void StoreViewController::OnPurchaseReceived(const std::string& key, bool /*rest
     if (const int coins = CoinsIn(key)) {
         Wallet::Instance->Earn(coins);
         kits::Analytics().Coins(kits::ResourceFlow::Source, coins, "IAP");
-    } else if (key == NoAdsProduct) {
+    } else if (key == GameManager::NoAdsProduct) {
         DeliverNoAds();
     }
 }
@@ -189,7 +188,7 @@ void StoreViewController::OnPurchaseAnalyticEvent(double price, const std::strin
     purchase.spent.realCurrency = kits::Money{currencyCode, price};
     if (const int coins = CoinsIn(productID))
         purchase.received = kits::Goods::Coins(coins);
-    else if (productID == NoAdsProduct)
+    else if (productID == GameManager::NoAdsProduct)
         purchase.received.items.push_back({"no_ads", "iap", 1});
     kits::Publisher().InAppPurchase(purchase);
 }
