@@ -20,8 +20,8 @@ public:
     engine::Ref<engine::SceneObject> labCamera, bgCamera;
     engine::Ref<engine::SceneObject> obHolder; ///< Holds the hand.
     engine::Ref<engine::Animator> handAnim;    ///< Has the triggers "Eye", "Fire", "Collection" and "HQ".
-    engine::Ref<engine::SceneObject>
-        drHero; ///< The guide. Each of the poses below has an animator with the state "OB_Intro".
+    /// The guide. Each of the poses below has an animator with the state "OB_Intro".
+    engine::Ref<engine::SceneObject> drHero;
     engine::Ref<engine::SceneObject> obDrHeroLab;  ///< Explains fusing.
     engine::Ref<engine::SceneObject> obDrHeroLab3; ///< Explains the battle.
     engine::Ref<engine::SceneObject> obDrHeroLab4; ///< Explains the cards.
