@@ -26,7 +26,6 @@ public:
     Camera* GetCamera() const;
     /// Higher lies on top.
     int SortOrder() const { return sortOrder; }
-    void SetSortOrder(int order) { sortOrder = order; }
     /// Nothing in the scene hides it, in the mode World.
     bool IsOnTop() const { return onTop; }
     /// Screen pixels to one of its units.

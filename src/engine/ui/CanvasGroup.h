@@ -17,7 +17,6 @@ public:
     void SetInteractable(bool on) { interactable = on; }
     /// Without it, touches pass through the widgets.
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts = on; }
 
 private:
     float alpha = 1;

@@ -15,7 +15,6 @@ public:
     void SetColor(const Color& newColor) { color = newColor; }
     void SetAlpha(float alpha) { color.a = alpha; }
     bool IsRaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool on) { raycastTarget = on; }
 
     virtual void Paint(Brush& brush) const = 0;
     /// How many times their natural size it shows its sprites, so that they are drawn sharp.

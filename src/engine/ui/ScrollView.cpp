@@ -32,16 +32,6 @@ void ScrollView::SetNormalizedPosition(const Vec2& position) {
     SetOffset((1 - Clamp01(position.y)) * Range());
 }
 
-void ScrollView::Reveal(const RectTransform& widget) {
-    RebuildLayout(GetObject());
-    const Rect view = GetRect().LocalRect();
-    const auto corners = widget.WorldCorners();
-    const float below = view.min.y - GetRect().InverseTransformPoint(corners[0]).y;
-    const float above = GetRect().InverseTransformPoint(corners[1]).y - view.Max().y;
-    velocity = 0;
-    SetOffset(glm::clamp(Offset() + std::max(below, 0.0f) - std::max(above, 0.0f), 0.0f, Range()));
-}
-
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     dragging = true;
     velocity = 0;

@@ -12,12 +12,9 @@ class ScrollView final : public Widget, public DragHandler {
 public:
     static void Describe(TypeBuilder<ScrollView>& type);
 
-    RectTransform& GetContent() const { return *content; }
     /// y is 1 at the top and 0 at the bottom; x is always 0.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(const Vec2& position);
-    /// Scrolls no farther than it takes to bring a widget of the content into view.
-    void Reveal(const RectTransform& widget);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

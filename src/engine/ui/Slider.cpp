@@ -17,11 +17,6 @@ void Slider::SetValue(float newValue) {
         fillRect->SetAnchors({0, 0}, {Fraction(), 1});
 }
 
-void Slider::SetMinValue(float min) {
-    minValue = min;
-    SetValue(value);
-}
-
 void Slider::SetMaxValue(float max) {
     maxValue = max;
     SetValue(value);

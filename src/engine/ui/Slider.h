@@ -12,11 +12,8 @@ public:
     float Value() const { return value; }
     /// Kept within the range, and rounded if the slider holds whole numbers.
     void SetValue(float newValue);
-    float MinValue() const { return minValue; }
-    void SetMinValue(float min);
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float max);
-    bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool on);
     /// The value as a share of the range.
     float Fraction() const;

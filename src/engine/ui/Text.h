@@ -15,8 +15,6 @@ public:
     void SetText(std::string newText) { text = std::move(newText); }
     /// Shows a number in decimal.
     void SetNumber(int number) { text = std::to_string(number); }
-    float FontSize() const { return size; }
-    void SetFontSize(float newSize) { size = newSize; }
 
     /// The letters as they are drawn.
     const TextLayout& Layout() const;

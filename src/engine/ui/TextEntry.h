@@ -23,7 +23,6 @@ public:
     /// Which characters may be typed.
     EntryKind Kind() const { return kind; }
     void SetKind(EntryKind newKind) { kind = newKind; }
-    bool IsFocused() const { return focused; }
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -14,8 +14,6 @@ public:
     /// For the engine, after the layouts.
     static void FollowAll();
 
-    void SetTarget(const Ref<Transform>& newTarget) { target = newTarget; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -34,9 +34,9 @@ class WidgetTest : public EngineTest {
 protected:
     /// `children` is a YAML map in braces. At the usual screen size, two canvas units are a pixel.
     SceneObject& SpawnCanvas(const std::string& children, int sortOrder = 0) {
-        return Spawn(fmt::format(
-            "{{rect: {{}}, components: {{Canvas: {{sortOrder: {}}}, CanvasScaler: {{}}}}, children: {}}}", sortOrder,
-            children));
+        return Spawn(
+            fmt::format("{{rect: {{}}, components: {{Canvas: {{sortOrder: {}}}, CanvasScaler: {{}}}}, children: {}}}",
+                        sortOrder, children));
     }
     static Rect BoxOf(const std::string& name) { return ScreenRect(RectOf(Named(name))); }
     static Vec2 MiddleOf(const std::string& name) { return BoxOf(name).Center(); }
@@ -112,7 +112,8 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileItIsAllowed) 
 }
 
 TEST_F(WidgetTest, ADragFromAButtonScrollsInPlaceOfClickingAndSpringsBackFromTheEnd) {
-    SpawnCanvas(R"({View: {rect: {size: 600}, components: {Image: {}, Mask: {}, ScrollView: {content: List}}, children: {
+    SpawnCanvas(
+        R"({View: {rect: {size: 600}, components: {Image: {}, Mask: {}, ScrollView: {content: List}}, children: {
         List: {rect: {anchor: fill-top, pivot: [0.5, 1], size: [0, 1000]}, children: {
             Go: {rect: {anchor: fill}, components: {Image: {}, Button: {}}},
             Head: {rect: {anchor: top, position: [0, -50], size: 100}}}}}}})");
@@ -127,8 +128,8 @@ TEST_F(WidgetTest, ADragFromAButtonScrollsInPlaceOfClickingAndSpringsBackFromThe
     EXPECT_EQ(clicks, 0);
     EXPECT_NEAR(view.NormalizedPosition().y, 0, 0.001f);
 
-    view.Reveal(RectOf(Named("Head")));
-    EXPECT_NEAR(view.NormalizedPosition().y, 1, 0.001f);
+    view.SetNormalizedPosition({0, 1});
+    EXPECT_EQ(BoxOf("Head").Max().y, BoxOf("View").Max().y);
     Tap({270, 480});
     EXPECT_EQ(clicks, 1);
 }
@@ -167,11 +168,11 @@ TEST_F(WidgetTest, ASliderRoundsAndClampsItsValueAndStretchesItsFill) {
 
 TEST_F(WidgetTest, AFilledImagePaintsItsShareOfTheRectangle) {
     Write("sprites/sliced", R"({type: Sprite, svg: '<svg width="40" height="40" data-border="15"></svg>'})");
-    for (const char* fields : {"fill: Horizontal", "fill: Vertical", "fill: Radial",
-                               "fill: Horizontal, sprite: sprites/sliced"}) {
+    for (const char* fields :
+         {"fill: Horizontal", "fill: Vertical", "fill: Radial", "fill: Horizontal, sprite: sprites/sliced"}) {
         MeasuringBrush brush;
-        Spawn<Image>(fmt::format("{{rect: {{size: [200, 20]}}, components: {{Image: {{fillAmount: 0.375, {}}}}}}}",
-                                 fields))
+        Spawn<Image>(
+            fmt::format("{{rect: {{size: [200, 20]}}, components: {{Image: {{fillAmount: 0.375, {}}}}}}}", fields))
             .Paint(brush);
         EXPECT_NEAR(brush.area, 1500, 0.1f) << fields;
     }
