@@ -1,0 +1,139 @@
+#include "battle/Tags.h"
+#include "battle/actors/Enemy.h"
+#include "battle/actors/Hero.h"
+#include "core/config/BuffDatabase.h"
+#include "core/config/CollectionFolderConfig.h"
+#include "core/config/ConfigLibrary.h"
+#include "core/config/EnemyDatabase.h"
+#include "core/config/HeadquartersConfig.h"
+#include "core/config/HeroDatabase.h"
+#include "core/config/IAPConfig.h"
+#include "core/config/LevelConfig.h"
+#include "core/config/MaterialDatabase.h"
+#include "engine/physics/Collider.h"
+#include "lab/fusion/HeroMaterial.h"
+#include "lab/headquarters/HeroHqController.h"
+#include "lab/headquarters/Upgradable.h"
+#include "lab/headquarters/UpgradeButton.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// What the rules need of the shipped catalogues, as the game scene's registry lists them.
+class CatalogueRules : public GameTest {
+protected:
+    CatalogueRules() { StartGame(); }
+
+    template <class T>
+    static T& Config() {
+        return *ConfigLibrary::Instance->GetConfigByType<T>();
+    }
+    static std::vector<Headquarter*> AllHeadquarters() {
+        return HeroHqController::InScene().GetObject().GetAllInChildren<Headquarter>(true);
+    }
+    static bool HasTrigger(const Component& actor, std::string_view tag) {
+        return std::ranges::any_of(actor.GetObject().GetAllInChildren<Collider>(), [&](const Collider* collider) {
+            return collider->IsTrigger() && collider->GetObject().HasTag(tag);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogueRules, TheTutorialsPairsAreRegularTowerHeroes) {
+    for (const auto& [part, element] : {std::pair{"eyes", "fire"}, {"arms", "fire"}, {"arms", "ice"}})
+        EXPECT_TRUE(std::ranges::any_of(Config<HeroDatabase>().Heroes(),
+                                        [&](const Ref<HeroData>& hero) {
+                                            return hero->ReqBodyPart()->Name() == part &&
+                                                   hero->ReqElementType()->Name() == element &&
+                                                   hero->UnlockHqType() == HeadQuarterType::Tower;
+                                        }))
+            << part << " with " << element;
+}
+
+TEST_F(CatalogueRules, EveryMaterialOfAHeroIsListedAndHasALabObjectOfItsKind) {
+    const MaterialDatabase& materials = Config<MaterialDatabase>();
+    for (const Ref<HeroData>& hero : Config<HeroDatabase>().AllHeroes()) {
+        SCOPED_TRACE(hero->Name());
+        EXPECT_EQ(std::ranges::count(materials.BodyParts(), hero->ReqBodyPart()), 1);
+        EXPECT_EQ(std::ranges::count(materials.Elements(), hero->ReqElementType()), 1);
+        EXPECT_TRUE(hero->ReqBodyPart()->Prefab()->Get<BodyPart>());
+        EXPECT_TRUE(hero->ReqElementType()->Prefab()->Get<Element>());
+    }
+}
+
+TEST_F(CatalogueRules, EachHeadquartersHasHeroesEnemiesAndABossOfItsOwn) {
+    for (const Headquarter* headquarter : AllHeadquarters()) {
+        const HeadQuarterType type = headquarter->HqType();
+        SCOPED_TRACE(EnumName(type));
+        EXPECT_GE(std::ranges::count(Config<HeroDatabase>().Heroes(), type, &HeroData::UnlockHqType), 3);
+        EXPECT_GE(Config<EnemyDatabase>().GetEnemyList(type, EnemyType::Regular).size(), 2u);
+        EXPECT_GE(Config<EnemyDatabase>().GetEnemyList(type, EnemyType::Boss).size(), 1u);
+    }
+}
+
+TEST_F(CatalogueRules, BothStageOrdersCoverEveryHeadquartersWithAValidRandomRange) {
+    const ConfigLibrary& registry = *ConfigLibrary::Instance;
+    for (const Ref<LevelConfig>& levels :
+         {registry.GetConfigByType<LevelConfig>(), registry.GetTestConfigByType<LevelConfig>()}) {
+        EXPECT_EQ(levels->BattleLabLevels().size(), AllHeadquarters().size());
+        EXPECT_FALSE(levels->InvasionStages().empty());
+        for (const HeadquarterLevelsSettings& entry : levels->BattleLabLevels()) {
+            SCOPED_TRACE(levels->Name() + ", " + entry.Name());
+            EXPECT_GE(entry.MINRandomIndex(), 0);
+            EXPECT_LE(entry.MINRandomIndex(), entry.MAXRandomIndex());
+            EXPECT_LT(entry.MAXRandomIndex(), std::ssize(entry.StageList()));
+        }
+    }
+}
+
+TEST_F(CatalogueRules, EveryUpgradeButtonHasPricesAndPiecesAndCanBeReached) {
+    const HeadquartersConfig& prices = Config<HeadquartersConfig>();
+    EXPECT_EQ(prices.FindCosts(HeadQuarterType::Tower, HQUpgradeType::Building)->Costs().at(0), 0);
+
+    for (const Headquarter* headquarter : AllHeadquarters()) {
+        const std::vector<Upgradable*> pieces = headquarter->GetObject().GetAllInChildren<Upgradable>(true);
+        std::vector<UpgradeButton*> buttons = headquarter->GetObject().GetAllInChildren<UpgradeButton>(true);
+        std::ranges::sort(buttons, {}, &UpgradeButton::AvailableAtUpgrade);
+        int levelsSoFar = 0;
+        for (const UpgradeButton* button : buttons) {
+            SCOPED_TRACE(button->Path());
+            const HqUpgradeTypeCosts* track = prices.FindCosts(headquarter->HqType(), button->HqUpgradeType());
+            ASSERT_TRUE(track && !track->Costs().empty());
+            EXPECT_LE(button->AvailableAtUpgrade(), levelsSoFar) << "The tracks before it must be able to reveal it.";
+            levelsSoFar += static_cast<int>(track->Costs().size());
+            EXPECT_GE(std::ranges::count(pieces, button->HqUpgradeType(), &Upgradable::HqUpgradeType), 1);
+        }
+        EXPECT_GT(levelsSoFar, 0);
+    }
+}
+
+TEST_F(CatalogueRules, SpawnCostsAndAttackWeightsAreAtLeastOne) {
+    for (const Ref<EnemyData>& enemy : Config<EnemyDatabase>().Enemies()) {
+        EXPECT_GE(enemy->SpawnCost(), 1) << enemy->Name();
+        for (const EnemyData::CombatProfile& attack : enemy->CombatProfiles())
+            EXPECT_GE(attack.Weight(), 1) << enemy->Name();
+    }
+}
+
+TEST_F(CatalogueRules, EveryFighterHasTheTriggerThatShotsNotice) {
+    for (const Ref<HeroData>& hero : Config<HeroDatabase>().AllHeroes())
+        EXPECT_TRUE(HasTrigger(*hero->HeroPrefab(), Tags::Player)) << hero->Name();
+    for (const Ref<EnemyData>& enemy : Config<EnemyDatabase>().Enemies())
+        EXPECT_TRUE(HasTrigger(*enemy->Prefab(), Tags::Enemy)) << enemy->Name();
+}
+
+TEST_F(CatalogueRules, TheTeaserFoldersStandBetweenTheSecondAndThirdHeadquarters) {
+    using enum HeadQuarterType;
+    std::vector<HeadQuarterType> order;
+    for (const auto& folder : Config<CollectionFolderConfig>().FolderSettings())
+        order.push_back(folder.HqType());
+    EXPECT_THAT(order, testing::ElementsAre(Tower, Volcano, None, None, None, Atlantis, AirCarrier, Lunar));
+}
+
+TEST_F(CatalogueRules, BuffsHaveIdentifiersOfTheirOwnAndTheStoreHasProducts) {
+    EXPECT_TRUE(Config<BuffDatabase>().VerifyBuffsIntegrity());
+    EXPECT_FALSE(Config<IAPConfig>().Products().empty());
+}
