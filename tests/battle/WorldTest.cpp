@@ -1,0 +1,150 @@
+#include "battle/BattleTest.h"
+
+#include "battle/level/Platform.h"
+#include "battle/world/HazardArea.h"
+#include "battle/world/PersistentSpawner.h"
+#include "battle/world/Pickup.h"
+#include "engine/physics/RigidBody.h"
+#include "lab/wallet/Wallet.h"
+
+using namespace engine;
+
+namespace {
+
+class WorldTest : public BattleTest {
+protected:
+    /// A trigger 2 wide with this component.
+    SceneObject& Zone(const Vec3& position, const std::string& component) {
+        return Place(position, "{layer: Zone, components: {BoxCollider: {trigger: true, size: 2}, " + component + "}}");
+    }
+
+    SceneObject& Prop(const Vec3& position, int hits) {
+        return Place(position, R"({tag: Prop, layer: Prop, components: {RigidBody: {useGravity: false}, BoxCollider: {trigger: true},
+            PropEvents: {boxBreakVfx: test/parts/waypoint, lootData: {loot: test/figures/mark, minAmt: 2, maxAmt: 2}, hitsBeforeBreak: )" +
+                                   std::to_string(hits) + "}}}");
+    }
+};
+
+TEST_F(WorldTest, ACoinPaysItsMultiplierOnceButNotBeforeItHasJumped) {
+    StartBattle();
+    Pickup::CoinMultiplier = 2;
+    const SceneObject& coin = Content::Load<SceneObject>("templates/props/coin");
+    Instantiate(coin, TheHero().Position());
+    Instantiate(coin, Vec3(9, 0, 9));
+    RunSeconds(0.45f);
+    EXPECT_EQ(Wallet::Instance->Balance(), 0);
+    RunSeconds(3);
+    EXPECT_EQ(Wallet::Instance->Balance(), 4);
+    EXPECT_FALSE(FindObject("Coin"));
+}
+
+TEST_F(WorldTest, APropBreaksOnceAtItsLastHitOrAtTooHardAKnock) {
+    StartBattle();
+    const Ref<SceneObject> shot = Prop({5, 1, 5}, 2);
+    Place({5, 1, 5}, "extends: test/figures/shot");
+    RunFrames(3);
+    EXPECT_TRUE(shot);
+    for (int i = 0; i < 3; ++i)
+        Place({5, 1, 5}, "extends: test/figures/shot");
+    RunFrames(3);
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(Count("Mark"), 2);
+
+    Prop({-5, 1, 5}, 9).Require<RigidBody>().SetVelocity({5, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(Count("Mark"), 4);
+}
+
+TEST_F(WorldTest, ACrateAppearsWithItsPlatformsClearingAndHoldsTheHeroUntilTheGiftBoxCloses) {
+    WriteStage("Goal", "Arena: {extends: test/parts/arena, position: [9, 0, 9], children: {Crate: {extends: templates/props/crate}}}");
+    StartBattle();
+    const auto opened = Record<GameEvents::ActivateGiftBox>();
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Goal").Require<Platform>()});
+    EXPECT_FALSE(Named("Crate").IsActive());
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
+
+    Visit("Crate");
+    ASSERT_EQ(opened->size(), 1u);
+    EXPECT_EQ(opened->front().RewardTypes.size(), 3u);
+    EXPECT_FALSE(Player::Instance->CanControlHero() || Named("Joystick").IsActive());
+
+    GameEvents::Publish(GameEvents::CloseGiftBox{});
+    Teleport(Vec3(0));
+    Visit("Crate");
+    EXPECT_EQ(opened->size(), 1u);
+    EXPECT_TRUE(Player::Instance->CanControlHero() && TheHero().CanAttack() && Named("Joystick").IsActive());
+}
+
+TEST_F(WorldTest, ATimedSpawnerTakesItsTemplatesInTurnAndLocksAtItsCount) {
+    auto& spawner = Zone(Vec3(0), R"(PersistentSpawner: {objects: [test/figures/mark, test/figures/shot], boxCollider: ., count: 3,
+        spawnOrder: Sequential, minPeriod: 0.1, maxPeriod: 0.2})").Require<PersistentSpawner>();
+    RunSeconds(2);
+    EXPECT_EQ(Count("Mark"), 2);
+    EXPECT_EQ(Count("Shot"), 1);
+    EXPECT_TRUE(spawner.Locked());
+
+    spawner.Restart();
+    spawner.SetPersistent(false);
+    RunSeconds(2);
+    EXPECT_EQ(Count("Mark") + Count("Shot"), 4);
+}
+
+TEST_F(WorldTest, OneHazardAtATimeHurtsAnActorAndLetsGoWhenItIsLeftSwitchedOffOrDestroyed) {
+    StartBattle();
+    const std::string hazard = "HazardArea: {active: true, damageHeroes: true, tickPeriodFrames: 10, damagePerTick: ";
+    const auto damageOverTwoTicks = [this] {
+        TheHero().ResetHealth();
+        RunFrames(25);
+        return 50 - TheHero().Health();
+    };
+    const Enemy& spared = AddEnemy({0.5f, 0, 0});
+    SceneObject& first = Zone(Vec3(0), hazard + "1}");
+    SceneObject& second = Zone(Vec3(0), hazard + "3}");
+    Zone(Vec3(0), hazard + "5}");
+    EXPECT_EQ(damageOverTwoTicks(), 2);
+    first.Require<HazardArea>().SetActive(false);
+    EXPECT_EQ(damageOverTwoTicks(), 6);
+    Destroy(second);
+    EXPECT_EQ(damageOverTwoTicks(), 10);
+    Teleport({5, 0, 0});
+    EXPECT_EQ(damageOverTwoTicks(), 0);
+    EXPECT_EQ(spared.Health(), 30);
+}
+
+TEST_F(WorldTest, ATrapStrikesOneActorPushesItAwayAndRests) {
+    StartBattle();
+    const Enemy& first = AddEnemy({5.5f, 0, 5});
+    const Enemy& second = AddEnemy({4.5f, 0, 5});
+    Zone({5, 0, 5}, "Trap: {damage: 7, knockback: 10, timeToHit: 0.3}");
+    RunSeconds(0.4f);
+    EXPECT_EQ(first.Health(), 23);
+    EXPECT_GT(first.Position().x, 7);
+    EXPECT_EQ(second.Health(), 30);
+    Teleport({5, 0, 5});
+    EXPECT_EQ(TheHero().Health(), 43);
+}
+
+TEST_F(WorldTest, AKillZoneTakesEnemiesAndPropsButNotTheHero) {
+    StartBattle();
+    const Ref<Enemy> enemy = AddEnemy({0.5f, 0, 0});
+    const Ref<SceneObject> prop = Prop({-0.5f, 0, 0}, 9);
+    Zone(Vec3(0), "KillZone: {}");
+    RunFrames(4);
+    EXPECT_FALSE(enemy || prop);
+    EXPECT_EQ(Count("Mark"), 0);
+    EXPECT_TRUE(TheHero().IsAlive());
+}
+
+TEST_F(WorldTest, AVolumeCanTakeTheHeroOnARide) {
+    StartBattle();
+    SceneObject& lift = Zone({5, 0, 0}, R"(OnTriggerEvents: {OnTriggerEnterEvent:
+        [{call: TogglePlayerControl, with: false}, {call: ParentPlayerToSceneObject, with: .}]})");
+    AddEnemy({5, 0, 0}).DestroyActor(true);
+    EXPECT_TRUE(Player::Instance->CanControlHero());
+    Teleport({5, 0, 0});
+    lift.GetTransform().SetPosition({5, 4, 0});
+    EXPECT_FALSE(Player::Instance->CanControlHero() || Named("Joystick").IsActive());
+    EXPECT_EQ(TheHero().Position().y, 4);
+}
+
+} // namespace
