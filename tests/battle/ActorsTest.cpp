@@ -51,7 +51,9 @@ TEST_F(ActorsTest, ALethalPushCarriesTheBodyAndKillsItOnlyWhenTheLastPushEnds) {
 }
 
 TEST_F(ActorsTest, BuffsCompoundUpToTheirLimitRoundHalvesToEvenAndNeverHeal) {
-    const BuffData& buff = BuffOf("buff", "buffId: 7, multMaxHealth: 1.25, addMaxHealth: 2, multAttackDamage: 1.25, addAttackDamage: 0, maxStacks: 2");
+    const BuffData& buff = BuffOf(
+        "buff",
+        "buffId: 7, multMaxHealth: 1.25, addMaxHealth: 2, multAttackDamage: 1.25, addAttackDamage: 0, maxStacks: 2");
     BuffManager& buffs = *TheHero().GetBuffManager();
     buffs.RemoveBuff(buff);
     for (int i = 0; i < 3; ++i)
@@ -92,7 +94,7 @@ TEST_F(ActorsTest, TheHerosDeathLosesTheBattleAndARevivalGivesNinetySafeFrames) 
     TheHero().ReceiveDamage(5);
     EXPECT_EQ(TheHero().Health(), 40);
 
-    TheHero().SetLastHit(Place({0, 0, 8}, "extends: test/figures/enemy").Require<Enemy>());
+    TheHero().SetLastHit(Place({0, 0, 8}, "extends: templates/test/figures/enemy").Require<Enemy>());
     TheHero().ReceiveDamage(50);
     EXPECT_THAT(kit->events, Contains("Custom PlayerDeath target"));
 }
@@ -159,7 +161,8 @@ TEST_F(ActorsTest, WithStopToShootAWalkingHeroHoldsItsFire) {
 
 TEST_F(ActorsTest, AnEnemyChasesStopsInRangeShootsAndChasesAgain) {
     Enemy& enemy = AddEnemy({0, 0, 12}, R"(initialLevel: 3, movementSpeed: 6, attackPeriod: 5,
-        combatProfiles: [{minRange: 3, maxRange: 6, prefabProjectile: test/figures/shot}])", "agent: .");
+        combatProfiles: [{minRange: 3, maxRange: 6, prefabProjectile: templates/test/figures/shot}])",
+                            "agent: .");
     EXPECT_EQ(enemy.Health(), 40);
     ASSERT_TRUE(RunUntil([&] { return TheHero().Health() < 50; }));
     EXPECT_EQ(TheHero().Health(), 44);
@@ -175,7 +178,9 @@ TEST_F(ActorsTest, AnEnemyChasesStopsInRangeShootsAndChasesAgain) {
 }
 
 TEST_F(ActorsTest, APriorityProfileSetsTheRangeToEngageAndTheOthersFireOnTheWay) {
-    Enemy& enemy = AddEnemy({0, 0, 8}, "combatProfiles: [{animationTrigger: Far, maxRange: 10}, {maxRange: 4, priorityProfile: true}]", "agent: .");
+    Enemy& enemy = AddEnemy(
+        {0, 0, 8}, "combatProfiles: [{animationTrigger: Far, maxRange: 10}, {maxRange: 4, priorityProfile: true}]",
+        "agent: .");
     RunFrames(2);
     EXPECT_FALSE(enemy.Attacking());
     EXPECT_TRUE(enemy.GetAnimator()->GetBool("Far"));
@@ -184,7 +189,7 @@ TEST_F(ActorsTest, APriorityProfileSetsTheRangeToEngageAndTheOthersFireOnTheWay)
 }
 
 TEST_F(ActorsTest, ABossTakesTheLesserEnemiesNearTheHeroWithItAndEachDiesOnce) {
-    const std::string loot = "lootData: {loot: test/figures/mark, minAmt: 2, maxAmt: 2}";
+    const std::string loot = "lootData: {loot: templates/test/figures/mark, minAmt: 2, maxAmt: 2}";
     Enemy& boss = AddEnemy({0, 0, 30}, loot, "typeOfEnemy: Boss");
     const Enemy& rival = AddEnemy({5, 0, 5}, loot, "typeOfEnemy: Boss");
     const Enemy& near = AddEnemy({0, 0, 23}, loot);
@@ -218,6 +223,18 @@ TEST_F(ActorsTest, AnEnemyFlinchesOnceInFiveSecondsAndMaySelfDestructWhenLow) {
     RunFrames();
     EXPECT_TRUE(enemy.Invulnerable());
     EXPECT_TRUE(enemy.GetAnimator()->GetBool("SelfDestruct"));
+}
+
+TEST_F(ActorsTest, AClipCanPauseItsEnemyAndInvokeTheEnemysEvents) {
+    Enemy& enemy = AddEnemy({0, 0, 8}, "", "animationEvents: [{target: Model, call: SetActive, with: false}]", R"(
+        Rig: {components: {EnemyEventFunctions: {enemy: ..}, Animator: {clip: {events: {0.1:
+            [{call: PauseAnimation, with: 0.5}, {call: ExecuteAnimEvent, with: 0}, {call: ExecuteAnimEvent, with: 1}]}}}}})");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(enemy.CanMove() || enemy.Model()->IsActive());
+    EXPECT_EQ(enemy.GetAnimator()->Speed(), 0);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(enemy.CanMove());
+    EXPECT_EQ(enemy.GetAnimator()->Speed(), 1);
 }
 
 } // namespace

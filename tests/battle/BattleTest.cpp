@@ -17,7 +17,7 @@ entries:
       Muzzle: {position: [0, 1, 0.5]}
       Pushed: {layer: Pushed, components: {CapsuleCollider: {center: [0, 1.1, 0]}}}
   hero:
-    extends: test/figures/actor
+    extends: templates/test/figures/actor
     tag: Player
     layer: Player
     components:
@@ -33,7 +33,7 @@ entries:
       Top: {position: [0, 20, -15], rotation: [55, 0, 0], components: {PositionConstraint: {source: ..}}}
       Shoulder: {position: [0, 3, -8]}
   enemy:
-    extends: test/figures/actor
+    extends: templates/test/figures/actor
     layer: Enemy
     components:
       Animator:
@@ -46,7 +46,7 @@ entries:
          levelBuff: {buffId: 1, addMaxHealth: 5, addAttackDamage: 1, addAttackPeriod: 0, maxStacks: 9}}
     children:
       Hurtbox: {tag: Enemy, components: {CapsuleCollider: {trigger: true, center: [0, 1, 0]}}}
-  boss: {extends: test/figures/enemy, components: {Enemy: {typeOfEnemy: Boss}}}
+  boss: {extends: templates/test/figures/enemy, components: {Enemy: {typeOfEnemy: Boss}}}
   shot:
     name: Shot
     layer: EnemyShot
@@ -58,11 +58,11 @@ entries:
 )";
 
 constexpr char Enemies[] = R"(
-shared: {type: EnemyData, prefab: test/figures/enemy, hqType: Tower, maxHealth: 30, attackDamage: 4, sightAngle: 181}
+shared: {type: EnemyData, prefab: templates/test/figures/enemy, hqType: Tower, maxHealth: 30, attackDamage: 4, sightAngle: 181}
 entries:
   target: {spawnCost: 2}
   free: {spawnCost: 0}
-  boss: {enemyType: Boss, spawnCost: 1000, prefab: test/figures/boss}
+  boss: {enemyType: Boss, spawnCost: 1000, prefab: templates/test/figures/boss}
 )";
 
 constexpr char StageParts[] = R"(
@@ -72,8 +72,8 @@ entries:
   arena:
     components: {Platform: {inWaypoint: In, outWaypoint: Out, entrance: Entrance, exit: Exit, chest: Chest}}
     children:
-      In: {extends: test/parts/waypoint, position: [0, 0, -3]}
-      Out: {extends: test/parts/waypoint, position: [0, 0, 3]}
+      In: {extends: templates/test/parts/waypoint, position: [0, 0, -3]}
+      Out: {extends: templates/test/parts/waypoint, position: [0, 0, 3]}
       Entrance: {}
       Exit: {}
       Chest: {}
@@ -85,7 +85,7 @@ entries:
         position: [0, 0, 40]
         components: {Platform: {inWaypoint: Finish}}
         children:
-          Finish: {extends: test/parts/waypoint}
+          Finish: {extends: templates/test/parts/waypoint}
           Lift:
             components: {Animator: {controller: {states: {Down: {}, Ascend: {keys: {Top.y: {0.5: 2}}}}}}}
             children: {Top: {}}
@@ -93,14 +93,16 @@ entries:
 } // namespace
 
 void BattleTest::WriteFixtures() {
-    Write("test/figures", Figures);
+    Write("templates/test/figures", Figures);
     Write("test/enemies", Enemies);
-    Write("test/parts", StageParts);
-    Write("test/stage", "extends: test/parts/stage");
+    Write("templates/test/parts", StageParts);
+    Write("test/stage", "extends: templates/test/parts/stage");
     Write("test/enemy_database", "{type: EnemyDatabase, enemies: [test/enemies/target, test/enemies/boss]}");
-    Write("test/hero", R"({type: HeroData, heroPrefab: test/figures/hero, prefKey: Tester, reqBodyPart: catalogue/materials/eyes,
+    Write(
+        "test/hero",
+        R"({type: HeroData, heroPrefab: templates/test/figures/hero, prefKey: Tester, reqBodyPart: catalogue/materials/eyes,
         reqElementType: catalogue/materials/fire, isRange: true, health: 50, attackDamage: 10, movementSpeed: 5,
-        attackRangeRadius: 5, attackPeriod: 0.25, projectile: test/figures/shot})");
+        attackRangeRadius: 5, attackPeriod: 0.25, projectile: templates/test/figures/shot})");
     // Every wave has a budget of 10.
     Write("test/levels", R"({type: LevelConfig, fluctuationFactor: 1, battleLabLevels: [{stageList: [test/stage]}],
         invasionStages: [test/stage]})");
@@ -113,7 +115,8 @@ void BattleTest::Restart(const std::filesystem::path& saveDir) {
 }
 
 void BattleTest::WriteStage(const std::string& platforms, const std::string& children) {
-    Write("test/stage", "{extends: test/parts/stage, components: {Stage: {platforms: [" + platforms + "]}}, children: {" + children + "}}");
+    Write("test/stage", "{extends: templates/test/parts/stage, components: {Stage: {platforms: [" + platforms +
+                            "]}}, children: {" + children + "}}");
 }
 
 void BattleTest::OpenScene(bool randomLevel) {
@@ -128,7 +131,7 @@ void BattleTest::OpenScene(bool randomLevel) {
         children:
           BattleMusic: {}
           VictoryMusic: {active: false}
-          Headquarters: {extends: scenes/game/headquarters}
+          HeroHqController: {extends: scenes/game/headquarters}
           Battle:
             extends: scenes/game/battle
             children:
@@ -157,9 +160,9 @@ void BattleTest::StartBattle(bool invasion) {
 
 Enemy& BattleTest::AddEnemy(const Vec3& position, const std::string& data, const std::string& fields,
                             const std::string& children) {
-    SceneObject& object =
-        Place(position, "{extends: test/figures/enemy, components: {NavAgent: {}, Enemy: {enemyData: {extends: test/enemies/target, " +
-                            data + "}, " + fields + "}}, children: {" + children + "}}");
+    SceneObject& object = Place(position, "{extends: templates/test/figures/enemy, components: {NavAgent: {}, Enemy: "
+                                          "{enemyData: {extends: test/enemies/target, " +
+                                              data + "}, " + fields + "}}, children: {" + children + "}}");
     RunFrames();
     return object.Require<Enemy>();
 }
@@ -175,5 +178,6 @@ void BattleTest::Teleport(const Vec3& position) {
 }
 
 long BattleTest::Count(const std::string& name) {
-    return std::ranges::count_if(RootObjects(), [&](const SceneObject* root) { return root->IsActive() && root->Name() == name; });
+    return std::ranges::count_if(RootObjects(),
+                                 [&](const SceneObject* root) { return root->IsActive() && root->Name() == name; });
 }

@@ -26,9 +26,11 @@ protected:
 
     /// Enters an arena whose Platform has these fields and whose two spawners have those.
     Platform& EnterArena(const std::string& platform, const std::string& spawner = "") {
-        const std::string spawnerObject = "{extends: test/parts/spawner, components: {Spawner: {" + spawner + "}}}";
-        WriteStage("Arena, Goal", "Arena: {extends: test/parts/arena, position: [0, 0, 10], components: {Platform: {" + platform +
-                                      "}}, children: {A: " + spawnerObject + ", B: " + spawnerObject + "}}");
+        const std::string spawnerObject =
+            "{extends: templates/test/parts/spawner, components: {Spawner: {" + spawner + "}}}";
+        WriteStage("Arena, Goal",
+                   "Arena: {extends: templates/test/parts/arena, position: [0, 0, 10], components: {Platform: {" +
+                       platform + "}}, children: {A: " + spawnerObject + ", B: " + spawnerObject + "}}");
         StartBattle();
         Visit("Arena/In");
         return Named("Arena").Require<Platform>();
@@ -41,12 +43,13 @@ TEST_F(LevelTest, TheSaveChoosesTheStageAndNoStoredNumberIndexesOutsideAList) {
         int level, invasions;
         std::string stage;
     };
-    const Case cases[] = {{false, true, 1, 0, "a"}, {true, false, 1, 0, "b"},  {true, false, 3, 0, "c"},
-                          {true, false, -4, 0, "a"}, {true, true, 0, 5, "b"}, {true, true, 0, -1, "c"}};
+    const Case cases[] = {{false, true, 1, 0, "a"},  {true, false, 1, 0, "b"}, {true, false, 3, 0, "c"},
+                          {true, false, -4, 0, "a"}, {true, true, 0, 5, "b"},  {true, true, 0, -1, "c"}};
     for (const Case& test : cases) {
         Restart();
         Write("test/stages", "{shared: {extends: test/stage}, entries: {a: {}, b: {}, c: {}}}");
-        Write("test/levels", R"({type: LevelConfig, invasionStages: [test/stages/c, test/stages/a, test/stages/b], battleLabLevels:
+        Write("test/levels",
+              R"({type: LevelConfig, invasionStages: [test/stages/c, test/stages/a, test/stages/b], battleLabLevels:
             [{stageList: [test/stages/a, test/stages/b, test/stages/c], minRandomIndex: 2, maxRandomIndex: 2}]})");
         Settings::SetFlag("ObDone", test.onboarded);
         Settings::SetInt("CurrentLevel", test.level);
@@ -63,7 +66,7 @@ TEST_F(LevelTest, TheFirstChestAndEveryOtherFromTheFourthRemainButNoneDuringTheO
         std::string names, children;
         for (int i = 0; i < 7; ++i) {
             names += fmt::format("P{}, ", i);
-            children += fmt::format("P{}: {{extends: test/parts/arena, position: [9, 0, 0]}}, ", i);
+            children += fmt::format("P{}: {{extends: templates/test/parts/arena, position: [9, 0, 0]}}, ", i);
         }
         WriteStage(names + "Goal", children);
         Settings::SetFlag("ObDone", onboarded);
@@ -76,8 +79,9 @@ TEST_F(LevelTest, TheFirstChestAndEveryOtherFromTheFourthRemainButNoneDuringTheO
 }
 
 TEST_F(LevelTest, WaypointsHealTheHeroAndWorkTheDoors) {
-    WriteStage("First, Second, Goal", R"(First: {extends: test/parts/arena, position: [0, 0, 10], children: {In: {active: false}}},
-        Second: {extends: test/parts/arena, position: [0, 0, 25]})");
+    WriteStage("First, Second, Goal",
+               R"(First: {extends: templates/test/parts/arena, position: [0, 0, 10], children: {In: {active: false}}},
+        Second: {extends: templates/test/parts/arena, position: [0, 0, 25]})");
     StartBattle();
     EXPECT_EQ(Battle().GreenArrow()->GetTransform().Position(), Vec3(0, 3, 13));
     AddEnemy({0, 0, 13}).DestroyActor(true);
@@ -120,8 +124,8 @@ TEST_F(LevelTest, TheLevelEndAdIsLeftOutForOwnersOfNoAdsAndForInvasionsAfterTheO
     struct Case {
         bool onboarded, invasion, noAds, shown;
     };
-    for (const Case& test : {Case{true, false, false, true}, Case{true, false, true, false}, Case{true, true, false, false},
-                             Case{false, true, false, true}}) {
+    for (const Case& test : {Case{true, false, false, true}, Case{true, false, true, false},
+                             Case{true, true, false, false}, Case{false, true, false, true}}) {
         Restart();
         Settings::SetFlag("ObDone", test.onboarded);
         StartBattle(test.invasion);
@@ -152,7 +156,8 @@ TEST_F(LevelTest, TheWayOutOpensOnlyAfterTheLastWave) {
 }
 
 TEST_F(LevelTest, AWaveThatSpawnsNothingCountsAsCleared) {
-    EnterArena("enemySpawners: [A], numberOfWaves: 2", "forcedEnemySpawn: [{amount: 0, enemy: test/enemies/target}]").SpawnAllSpawners();
+    EnterArena("enemySpawners: [A], numberOfWaves: 2", "forcedEnemySpawn: [{amount: 0, enemy: test/enemies/target}]")
+        .SpawnAllSpawners();
     RunSeconds(1.1f);
     Visit("Arena/Out");
     EXPECT_FALSE(Named("Arena/Exit").IsActive());
@@ -177,7 +182,7 @@ TEST_F(LevelTest, AWaveIsDrawnUntilItsBudgetOrItsCapIsSpent) {
         Restart();
         Write("test/enemy_database", "{type: EnemyDatabase, enemies: " + test.catalogue + "}");
         StartBattle();
-        auto& spawner = Place({9, 0, 9}, "extends: test/parts/spawner").Require<Spawner>();
+        auto& spawner = Place({9, 0, 9}, "extends: templates/test/parts/spawner").Require<Spawner>();
         spawner.SpawnEnemies(test.balance, test.cap, test.boss);
         EXPECT_EQ(spawner.RemainingEnemies(), test.count) << test.catalogue;
         for (const Ref<Enemy>& enemy : spawner.EnemyInstances()) {
@@ -189,10 +194,10 @@ TEST_F(LevelTest, AWaveIsDrawnUntilItsBudgetOrItsCapIsSpent) {
 }
 
 TEST_F(LevelTest, AnEncounterFiresWhenItsGroupHasDiedAndThePlatformClearsWithItsLastTarget) {
-    WriteStage("Arena, Goal", R"(Arena: {extends: test/parts/arena, position: [0, 0, 10],
+    WriteStage("Arena, Goal", R"(Arena: {extends: templates/test/parts/arena, position: [0, 0, 10],
         components: {Platform: {targetedEnemiesForExit: [A, B, C], encounterHandler: .}, EventFunctions: {},
             PlatformEncounterHandler: {encounters: [{enemiesForEvent: [A, B], eventToInvoke: {call: Event_RaisePlatform, with: Bridge}}]}},
-        children: {A: {extends: test/figures/enemy}, B: {extends: test/figures/enemy}, C: {extends: test/figures/enemy}}},
+        children: {A: {extends: templates/test/figures/enemy}, B: {extends: templates/test/figures/enemy}, C: {extends: templates/test/figures/enemy}}},
         Bridge: {position: [3, -4, 20]})");
     StartBattle();
     const auto cleared = Record<GameEvents::PlatformClear>();
@@ -216,7 +221,8 @@ TEST_F(LevelTest, AGeneratedWalkThatIsBoxedInEndsThereWithTheExitNorthOfIt) {
                 exitPlatform: ${{kit}}/exit
                 platformPool: ["${{kit}}/crossroads"]
                 gridColumns: 1
-                gridRows: {})", rows));
+                gridRows: {})",
+                                                                rows));
         const Ref<Stage> stage = generator.GenerateLevel();
         ASSERT_EQ(stage->Platforms().size(), platforms);
         for (std::size_t i = 0; i < platforms; ++i)
@@ -225,6 +231,15 @@ TEST_F(LevelTest, AGeneratedWalkThatIsBoxedInEndsThereWithTheExitNorthOfIt) {
         EXPECT_FALSE(stage);
         EXPECT_TRUE(FindAll<Platform>().empty());
     }
+}
+
+TEST_F(LevelTest, ATestEnvironmentPutsAReadyHeroIntoTheScene) {
+    OpenScene();
+    Place({2, 0, 3}, "components: {TestEnvironment: {heroToSpawn: test/hero, spawnPos: .}}");
+    RunFrames();
+    EXPECT_EQ(TheHero().Position(), Vec3(2, 0, 3));
+    EXPECT_EQ(TheHero().Health(), 50);
+    EXPECT_TRUE(Player::Instance->Initialized());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "battle/hud/DamageNumber.h"
 #include "battle/hud/HealthBar.h"
 #include "engine/base/Application.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -63,14 +64,16 @@ TEST_F(PresentationTest, TheCameraFollowsInItsTargetsFrameSmoothlyRigidlyOrOverA
     const Vec3 rest = camera.GetTransform().Position();
     camera.Shake(CameraShakeType::Light);
     RunFrames(5);
-    EXPECT_THAT(glm::distance(camera.GetTransform().Position(), rest), testing::AllOf(testing::Gt(0), testing::Le(0.15f)));
+    EXPECT_THAT(glm::distance(camera.GetTransform().Position(), rest),
+                testing::AllOf(testing::Gt(0), testing::Le(0.15f)));
     RunSeconds(0.25f);
     EXPECT_EQ(camera.GetTransform().Position(), rest);
 }
 
 TEST_F(PresentationTest, AHitShowsANumberAndDrainsTheBarThatRidesAboveTheActor) {
     StartBattle();
-    Enemy& enemy = AddEnemy({3, 0, 4}, "healthBarOffset: 2, healthBarScale: [1.5, 0.5]", "prefabDamageNumber: templates/effects/damage_number");
+    Enemy& enemy = AddEnemy({3, 0, 4}, "healthBarOffset: 2, healthBarScale: [1.5, 0.5]",
+                            "prefabDamageNumber: templates/effects/damage_number");
     const Ref<HealthBar> bar = enemy.GetHealthBar();
     EXPECT_EQ(bar->GetTransform().LocalScale(), Vec3(1.5f, 0.5f, 0));
     enemy.ReceiveDamage(15);
@@ -126,8 +129,8 @@ TEST_F(PresentationTest, TheShippedRenderScaleSettlesWithoutPumpingAndRecovers) 
 
 TEST_F(PresentationTest, TheRenderScaleHalvesAnAimItCannotReachAndDoublesItBack) {
     Screen::Current().verticalSyncCount = 1;
-    const auto& controller = Spawn<DynamicResolutionFPS>(
-        "components: {DynamicResolutionFPS: {asset: shaders/pipeline, targetFps: 120, kp: 0, integratorBounds: [-1, 5]}}");
+    const auto& controller = Spawn<DynamicResolutionFPS>("components: {DynamicResolutionFPS: {asset: shaders/pipeline, "
+                                                         "targetFps: 120, kp: 0, integratorBounds: [-1, 5]}}");
     RunFrames();
     EXPECT_EQ(controller.SetPoint(), 45);
     RunDevice(0.04f, 60);
@@ -137,7 +140,8 @@ TEST_F(PresentationTest, TheRenderScaleHalvesAnAimItCannotReachAndDoublesItBack)
 }
 
 TEST_F(PresentationTest, ARibbonFollowsAMovingObjectAndIsGoneSoonAfterItStops) {
-    SceneObject& blade = Spawn("components: {MeshRenderer: {}, LightsaberTrail: {time: 0.5, height: 2}, LightsaberTrailController: {}}");
+    SceneObject& blade =
+        Spawn("components: {MeshRenderer: {}, LightsaberTrail: {time: 0.5, height: 2}, LightsaberTrailController: {}}");
     const MeshData& ribbon = blade.Require<MeshRenderer>().OwnMesh().Data();
     for (const float x : {0.0f, 0.05f, 1.0f, 2.0f}) {
         blade.GetTransform().SetPosition({x, 0, 0});
@@ -173,6 +177,25 @@ TEST_F(PresentationTest, ALightingChangerSetsWhatItUsesAndOtherwiseOnlyTurnsTheF
     Spawn("components: {LightingChanger: {}}");
     EXPECT_FALSE(lighting.fog);
     EXPECT_EQ(lighting.ambientLight, Color(1, 0, 0, 1));
+}
+
+TEST_F(PresentationTest, SceneryScrollsSmokesPicksAModelAndSpawnsEffectsOnCue) {
+    SceneObject& scenery = Spawn(R"(
+        components:
+          MeshRenderer: {}
+          ParticleSystem: {material: materials/effects/puff, playOnEnable: false, burst: 3, lifetime: 5}
+          RandomMeshSelector: {meshes: [{parts: [{box: 4}]}], meshFilter: .}
+          TextureUVScroller: {yScrollSpeed: 2}
+          ChimneySmoke: {smokeVFX01: .}
+          EventFunctions: {genericEvents: [[{call: EventChimney01}, {call: EventChimney02}, {call: SpawnVFX, with: .}]]}
+          VFXSpawner: {vfxPrefab: templates/test/figures/mark, OnObjectEnable: {call: Event_ExecuteGenericEvent, with: 0}})");
+    RunSeconds(1);
+    const MeshRenderer& renderer = scenery.Require<MeshRenderer>();
+    EXPECT_NEAR(renderer.GetMesh()->LocalBounds().extents.x, 2, 0.1);
+    EXPECT_EQ(renderer.SharedMaterial().offset, Vec2(0, 2 * Time::Now()));
+    std::array<Particle, 8> smoke;
+    EXPECT_EQ(scenery.Require<ParticleSystem>().GetParticles(smoke), 3);
+    EXPECT_EQ(Count("Mark"), 1);
 }
 
 } // namespace

@@ -13,12 +13,12 @@ protected:
     void SetUp() override { StartBattle(); }
 
     /// A shot of the hero's that flies north from where it stands.
-    Ref<Projectile> Fire(const std::string& fields) {
-        return Shoot(TheHero(), "PlayerShot", fields, Vec3(0));
-    }
+    Ref<Projectile> Fire(const std::string& fields) { return Shoot(TheHero(), "PlayerShot", fields, Vec3(0)); }
 
     Ref<Projectile> Shoot(Actor& owner, const std::string& layer, const std::string& fields, const Vec3& target) {
-        SceneObject& object = Place(owner.Position() + WorldUp, "{extends: test/figures/shot, layer: " + layer + ", components: {Projectile: {" + fields + "}}}");
+        SceneObject& object =
+            Place(owner.Position() + WorldUp, "{extends: templates/test/figures/shot, layer: " + layer +
+                                                  ", components: {Projectile: {" + fields + "}}}");
         Projectile& shot = object.Require<Projectile>();
         shot.SetOwner(owner);
         shot.Init(target);
@@ -27,8 +27,8 @@ protected:
 
     /// The headings of the first shots that a pattern with these fields fires.
     std::vector<int> FanOf(const std::string& fields, std::size_t count) {
-        Enemy& holder = AddEnemy({20, 0, 20}, "combatProfiles: [{prefabProjectile: test/figures/shot}]", "pattern: Gun",
-                                 "Gun: {components: {ShootingPattern: {" + fields + "}}}");
+        Enemy& holder = AddEnemy({20, 0, 20}, "combatProfiles: [{prefabProjectile: templates/test/figures/shot}]",
+                                 "pattern: Gun", "Gun: {components: {ShootingPattern: {" + fields + "}}}");
         std::vector<int> headings;
         std::uint64_t newest = 0;
         const auto collect = [&] {
@@ -68,14 +68,15 @@ TEST_F(WeaponsTest, AShotBouncesToTheNearestFreshEnemyUntilItsBouncesAreSpent) {
     const Ref<Projectile> shot = Fire("destroyOnEnemyContact: false, bounces: 2, uniqueBounces: true");
     RunSeconds(2);
     EXPECT_FALSE(shot);
-    EXPECT_THAT((std::array{chain[0]->Health(), chain[1]->Health(), chain[2]->Health(), chain[3]->Health()}), ElementsAre(20, 20, 20, 30));
+    EXPECT_THAT((std::array{chain[0]->Health(), chain[1]->Health(), chain[2]->Health(), chain[3]->Health()}),
+                ElementsAre(20, 20, 20, 30));
 }
 
 TEST_F(WeaponsTest, AShotThatMeetsTwoEnemiesAtOnceBlastsOnce) {
     const Enemy& left = AddEnemy({-0.3f, 0, 4});
     const Enemy& right = AddEnemy({0.3f, 0, 4});
     const Enemy& beyond = AddEnemy({0, 0, 8});
-    Fire("areaOfEffect: true, areaOfEfectRadius: 2, whatCanHit: Enemy, hitVFX: test/figures/mark");
+    Fire("areaOfEffect: true, areaOfEfectRadius: 2, whatCanHit: Enemy, hitVFX: templates/test/figures/mark");
     RunSeconds(1);
     EXPECT_THAT((std::array{left.Health(), right.Health(), beyond.Health()}), ElementsAre(20, 20, 30));
     EXPECT_EQ(Count("Mark"), 1);
@@ -85,8 +86,9 @@ TEST_F(WeaponsTest, ALobLandsOnItsMarkWithTheDamageOfAnOwnerWhoIsGone) {
     Teleport({3, 0, 0});
     Enemy& lobber = AddEnemy({0, 0, 10});
     const Ref<Projectile> shell = Shoot(lobber, "EnemyShot",
-        "lobProjectile: true, killTime: 1, aoeIndicator: test/figures/mark, areaOfEffect: true, areaOfEfectRadius: 1, whatCanHit: Default",
-        TheHero().Position());
+                                        "lobProjectile: true, killTime: 1, aoeIndicator: templates/test/figures/mark, "
+                                        "areaOfEffect: true, areaOfEfectRadius: 1, whatCanHit: Default",
+                                        TheHero().Position());
     lobber.DestroyActor(true);
     RunSeconds(0.5f);
     EXPECT_EQ(Count("Mark"), 1);
@@ -115,7 +117,9 @@ TEST_F(WeaponsTest, OnlyTriggersThatAreNoPartOfTheLevelStopAShot) {
 TEST_F(WeaponsTest, APatternSweepsOutAndBackOrTurnsBetweenTheVolleysOfABurst) {
     EXPECT_THAT(FanOf("numberOfProjectiles: 3, angleAmount: 90, doReverse: true, timeBetweenShots: 0.1", 7),
                 ElementsAre(0, 30, 60, 90, 60, 30, 0));
-    EXPECT_THAT(FanOf("numberOfProjectiles: 2, angleAmount: 360, shootAll: true, doRotate: true, rotationAmount: 20, burstAmount: 2", 6),
+    EXPECT_THAT(FanOf("numberOfProjectiles: 2, angleAmount: 360, shootAll: true, doRotate: true, rotationAmount: 20, "
+                      "burstAmount: 2",
+                      6),
                 ElementsAre(0, 180, 20, 200, 20, 200));
 }
 
@@ -124,7 +128,9 @@ TEST_F(WeaponsTest, ALaserTracksTheHeroWhileItAimsThenHoldsStillAndBurns) {
         Eye: {position: [0, 1, 0], children: {Beam: {}, Charge: {}, Line: {components: {LineRenderer: {}}}}, components:
             {Laser: {laserObj: Beam, castObj: Charge, telegraphLine: Line, telegraphTime: 0.5, laserTime: 1, pauseTime: 0.2}}})");
     const Laser& laser = Named("Eye").Require<Laser>();
-    const auto await = [&](Laser::Phase phase) { ASSERT_TRUE(RunUntil([&] { return laser.CurrentPhase() == phase; })); };
+    const auto await = [&](Laser::Phase phase) {
+        ASSERT_TRUE(RunUntil([&] { return laser.CurrentPhase() == phase; }));
+    };
 
     await(Laser::Phase::Aiming);
     EXPECT_TRUE(Named("Eye/Line").IsActive());

@@ -19,9 +19,11 @@ protected:
     }
 
     SceneObject& Prop(const Vec3& position, int hits) {
-        return Place(position, R"({tag: Prop, layer: Prop, components: {RigidBody: {useGravity: false}, BoxCollider: {trigger: true},
-            PropEvents: {boxBreakVfx: test/parts/waypoint, lootData: {loot: test/figures/mark, minAmt: 2, maxAmt: 2}, hitsBeforeBreak: )" +
-                                   std::to_string(hits) + "}}}");
+        return Place(
+            position,
+            R"({tag: Prop, layer: Prop, components: {RigidBody: {useGravity: false}, BoxCollider: {trigger: true},
+            PropEvents: {boxBreakVfx: templates/test/parts/waypoint, lootData: {loot: templates/test/figures/mark, minAmt: 2, maxAmt: 2}, hitsBeforeBreak: )" +
+                std::to_string(hits) + "}}}");
     }
 };
 
@@ -41,11 +43,11 @@ TEST_F(WorldTest, ACoinPaysItsMultiplierOnceButNotBeforeItHasJumped) {
 TEST_F(WorldTest, APropBreaksOnceAtItsLastHitOrAtTooHardAKnock) {
     StartBattle();
     const Ref<SceneObject> shot = Prop({5, 1, 5}, 2);
-    Place({5, 1, 5}, "extends: test/figures/shot");
+    Place({5, 1, 5}, "extends: templates/test/figures/shot");
     RunFrames(3);
     EXPECT_TRUE(shot);
     for (int i = 0; i < 3; ++i)
-        Place({5, 1, 5}, "extends: test/figures/shot");
+        Place({5, 1, 5}, "extends: templates/test/figures/shot");
     RunFrames(3);
     EXPECT_FALSE(shot);
     EXPECT_EQ(Count("Mark"), 2);
@@ -56,7 +58,8 @@ TEST_F(WorldTest, APropBreaksOnceAtItsLastHitOrAtTooHardAKnock) {
 }
 
 TEST_F(WorldTest, ACrateAppearsWithItsPlatformsClearingAndHoldsTheHeroUntilTheGiftBoxCloses) {
-    WriteStage("Goal", "Arena: {extends: test/parts/arena, position: [9, 0, 9], children: {Crate: {extends: templates/props/crate}}}");
+    WriteStage("Goal", "Arena: {extends: templates/test/parts/arena, position: [9, 0, 9], children: {Crate: {extends: "
+                       "templates/props/crate}}}");
     StartBattle();
     const auto opened = Record<GameEvents::ActivateGiftBox>();
     GameEvents::Publish(GameEvents::PlatformClear{Named("Goal").Require<Platform>()});
@@ -76,8 +79,12 @@ TEST_F(WorldTest, ACrateAppearsWithItsPlatformsClearingAndHoldsTheHeroUntilTheGi
 }
 
 TEST_F(WorldTest, ATimedSpawnerTakesItsTemplatesInTurnAndLocksAtItsCount) {
-    auto& spawner = Zone(Vec3(0), R"(PersistentSpawner: {objects: [test/figures/mark, test/figures/shot], boxCollider: ., count: 3,
-        spawnOrder: Sequential, minPeriod: 0.1, maxPeriod: 0.2})").Require<PersistentSpawner>();
+    auto& spawner =
+        Zone(
+            Vec3(0),
+            R"(PersistentSpawner: {objects: [templates/test/figures/mark, templates/test/figures/shot], boxCollider: ., count: 3,
+        spawnOrder: Sequential, minPeriod: 0.1, maxPeriod: 0.2})")
+            .Require<PersistentSpawner>();
     RunSeconds(2);
     EXPECT_EQ(Count("Mark"), 2);
     EXPECT_EQ(Count("Shot"), 1);

@@ -67,7 +67,8 @@ protected:
             return;
         Enemy& enemy = *Battle().ActiveEnemies().front();
         const Vec3 fromMiddle = enemy.Position() - Battle().CurrentPlatform()->GetTransform().Position();
-        EXPECT_TRUE(std::abs(fromMiddle.x) < 9 && std::abs(fromMiddle.z) < 9) << enemy.Path() << " is off the hero's platform";
+        EXPECT_TRUE(std::abs(fromMiddle.x) < 9 && std::abs(fromMiddle.z) < 9)
+            << enemy.Path() << " is off the hero's platform";
         EXPECT_EQ(enemy.TargetActor(), &TheHero());
         enemy.DestroyActor(true);
     }
@@ -77,7 +78,8 @@ TEST_F(StagesTest, EveryHeadquartersHasStagesAndARandomRangeWithoutTheTutorial) 
     for (const char* catalogue : Catalogues) {
         const LevelConfig& config = Content::Load<LevelConfig>(catalogue);
         EXPECT_FALSE(config.InvasionStages().empty());
-        ASSERT_EQ(config.BattleLabLevels().size(), Content::Load<HeadquartersConfig>("catalogue/headquarters").HqData().size());
+        ASSERT_EQ(config.BattleLabLevels().size(),
+                  Content::Load<HeadquartersConfig>("catalogue/headquarters").HqData().size());
         EXPECT_EQ(config.BattleLabLevels()[0].StageList().at(0)->ObjectName(), "tutorial");
         EXPECT_GT(config.BattleLabLevels()[0].MINRandomIndex(), 0);
         for (const HeadquarterLevelsSettings& levels : config.BattleLabLevels())
@@ -102,7 +104,7 @@ TEST_F(StagesTest, EveryListedStageCanBeWalkedToItsGoalAndItsCratesOfferThreeRew
 
 TEST_F(StagesTest, GeneratedStagesTurnAsideAndCanBeWalkedToTheirGoal) {
     std::set<Direction> exits;
-    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         Restart();
         OpenScene(true);
