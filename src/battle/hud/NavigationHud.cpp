@@ -22,10 +22,12 @@ void NavigationHud::OnLateFrame() {
     // What lies behind the camera is projected to the opposite side.
     const bool isBehind = camera->WorldToViewport(place).z < 0;
     const Vec2 point = CanvasPoint(*camera, *canvas, place) * (isBehind ? -1.0f : 1.0f);
-    const Vec2 overshoot = glm::abs(point) / (canvas->Size() / 2.0f - margin);
+    const Vec2 half = canvas->Size() / 2.0f;
+    const bool inView = !isBehind && glm::all(glm::lessThan(glm::abs(point), half));
+    const Vec2 overshoot = glm::abs(point) / (half - margin);
     const float outside = std::max(overshoot.x, overshoot.y);
 
-    pointer->GetObject().SetActive(outside > 1 || (isBehind && outside > 0));
+    pointer->GetObject().SetActive(!inView && outside > 0);
     if (!pointer->GetObject().IsActiveSelf())
         return;
     pointer->SetLocalPosition({point / outside, 0});
