@@ -14,6 +14,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES "sanitize=address")
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp)
+    link_libraries($<TARGET_OBJECTS:keep_libraries_loaded>)
+endif()
+
 set(COMMON_HEADERS <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional>
     <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
