@@ -121,14 +121,18 @@ void Session::Drag(const std::vector<Vec2>& from, const std::vector<Vec2>& to, f
     touchAll(TouchPhase::Ended, to);
 }
 
-void Session::Screenshot(const std::filesystem::path& file) {
+FrameRenderer& Session::Renderer() {
     if (!context)
         context = std::make_unique<OffscreenContext>();
     if (!renderer)
         renderer = std::make_unique<FrameRenderer>();
+    return *renderer;
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    renderer->Capture().SavePng(file);
+    Renderer().Capture().SavePng(file);
     fmt::print("{}: {} draws, {} triangles\n", file.string(), renderer->Counters().draws,
                renderer->Counters().triangles);
 }

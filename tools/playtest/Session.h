@@ -45,6 +45,8 @@ public:
     /// Presses, slides and releases.
     void Drag(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to, float seconds);
 
+    /// Made at first use, since most runs draw nothing.
+    engine::FrameRenderer& Renderer();
     /// Saves a PNG and tells on standard output what it took to draw.
     void Screenshot(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavWorld.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/navigation/CrowdTuning.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/WalkableFloor.h"
 #include "engine/physics/CharacterController.h"
@@ -11,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int MinCrowdSize = 32;
-constexpr float MaxAgentRadius = 1.5f;
 /// An agent this close to the mesh is put on it.
 constexpr float JoinDistance = 1.5f;
 /// Most questions are about points on or beside the mesh, and a small search is cheaper.
@@ -33,18 +33,6 @@ std::vector<Volume> FindObstacles() {
             !collider->Get<CharacterController>() && !collider->Get<WalkableFloor>())
             obstacles.push_back(collider->GetVolume());
     return obstacles;
-}
-
-dtCrowdAgentParams CrowdParams(float radius, float acceleration) {
-    dtCrowdAgentParams params{};
-    params.radius = radius;
-    params.height = WalkerHeight;
-    params.maxAcceleration = acceleration;
-    params.collisionQueryRange = radius * 2 + MaxAgentRadius;
-    params.pathOptimizationRange = 15;
-    params.separationWeight = 3;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
-    return params;
 }
 
 } // namespace
@@ -104,15 +92,7 @@ void NavWorld::MakeCrowd() {
     if (!mesh)
         return;
     crowd = std::make_unique<dtCrowd>();
-    if (!crowd->init(std::max(MinCrowdSize, 2 * static_cast<int>(agents.size())), MaxAgentRadius, mesh.get()))
-        throw std::bad_alloc();
-
-    // A coarse search for a way past the neighbours is good enough, and much cheaper than the default.
-    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveDepth = 2;
-    avoidance.horizTime = 0.6f;
-    crowd->setObstacleAvoidanceParams(0, &avoidance);
+    InitCrowd(*crowd, std::max(MinCrowdSize, 2 * static_cast<int>(agents.size())), *mesh);
 }
 
 std::optional<NavWorld::Spot> NavWorld::Nearest(const Vec3& point, float maxDistance) {

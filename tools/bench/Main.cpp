@@ -1,0 +1,125 @@
+// Measures the game under load. docs/performance.md has the targets.
+
+#include "bench/BareAgents.h"
+#include "bench/BareBodies.h"
+#include "bench/Battle.h"
+#include "bench/Crowd.h"
+#include "engine/base/Failures.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/time/Time.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+/// By then the first shots, coins and enemies have been replaced, and their ages are mixed.
+constexpr int SettlingFrames = 240;
+
+/// Leaves `work` out of the measured time.
+template <class Work>
+void Untimed(benchmark::State& state, const Work& work) {
+    state.PauseTiming();
+    work();
+    state.ResumeTiming();
+}
+
+void BareLibraries(benchmark::State& state) {
+    const Load load(static_cast<int>(state.range(0)));
+    BareBodies bodies(load);
+    BareAgents agents(load);
+    float owed = 0;
+    const auto runFrame = [&] {
+        for (owed += Engine::FrameSeconds; owed >= Time::PhysicsStep; owed -= Time::PhysicsStep)
+            bodies.Step(Time::PhysicsStep);
+        agents.Update(Engine::FrameSeconds);
+        for (int i = 0; i < load.enemies; ++i)
+            bodies.MoveEnemy(i, agents.Position(i));
+    };
+
+    for (int i = 0; i < SettlingFrames; ++i)
+        runFrame();
+    for (auto _ : state)
+        runFrame();
+}
+
+/// Making the replacements is measured with the frame. The counters are the means of what is alive after one.
+void CrowdedBattle(benchmark::State& state) {
+    Battle battle;
+    Crowd crowd(battle.GetPlayer(), Load(static_cast<int>(state.range(0))));
+    Crowd::Census census;
+    const auto runFrame = [&] {
+        crowd.Refill(std::move(census));
+        battle.GetSession().RunFrames();
+    };
+    const auto tally = [&state](const char* name, double count) {
+        state.counters[name] = {state.counters[name] + count, benchmark::Counter::kAvgIterations};
+    };
+
+    for (int i = 0; i < SettlingFrames; ++i) {
+        runFrame();
+        census = Crowd::Count();
+    }
+    for (auto _ : state) {
+        runFrame();
+        Untimed(state, [&] {
+            census = Crowd::Count();
+            tally("enemies", static_cast<double>(census.enemies.size()));
+            tally("shots", census.shots);
+            tally("coins", static_cast<double>(census.coins.size()));
+        });
+    }
+}
+
+void SceneReload(benchmark::State& state) {
+    Battle battle;
+    for (auto _ : state) {
+        Untimed(state, [&] { battle.PlayOn(); });
+        battle.Reload();
+        Untimed(state, [&] { battle.Begin(); });
+    }
+}
+
+/// One frame in every few of the bot's fights. The counters are those of the busiest.
+void DrawnBattle(benchmark::State& state) {
+    Battle battle;
+    FrameRenderer& renderer = battle.GetSession().Renderer();
+    FrameCounters most;
+    // The driver compiles each shader when it is first drawn with.
+    for (int i = 0; i < SettlingFrames / 8; ++i) {
+        battle.PlayOn();
+        renderer.DrawOffscreen();
+    }
+    for (auto _ : state) {
+        Untimed(state, [&] { battle.PlayOn(); });
+        battle.GetSession().RunFrames();
+        renderer.DrawOffscreen();
+        most = {std::max(most.draws, renderer.Counters().draws),
+                std::max(most.triangles, renderer.Counters().triangles)};
+    }
+    state.counters["draws"] = most.draws;
+    state.counters["triangles"] = most.triangles;
+}
+
+BENCHMARK(BareLibraries)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdedBattle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    benchmark::Shutdown();
+    return Failures::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
