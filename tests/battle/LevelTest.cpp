@@ -137,6 +137,7 @@ TEST_F(LevelTest, TheLevelEndAdIsLeftOutForOwnersOfNoAdsAndForInvasionsAfterTheO
 
 TEST_F(LevelTest, TheWayOutOpensOnlyAfterTheLastWave) {
     Platform& arena = EnterArena("enemySpawners: [A, B], numberOfWaves: 2, waveDelay: 0.5");
+    Spawn("components: {EnemyWaveController: {amtOfWaves: 5}}"); // The platform's own number holds.
     const auto cleared = Record<GameEvents::PlatformClear>();
     arena.SpawnAllSpawners();
     for (int wave = 0; wave < 2; ++wave) {

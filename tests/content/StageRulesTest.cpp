@@ -1,5 +1,6 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Hero.h"
+#include "battle/effects/DissolveWall.h"
 #include "battle/hud/NavigationIndicator.h"
 #include "battle/level/BattleLabController.h"
 #include "battle/level/BattleLabGenerator.h"
@@ -7,8 +8,14 @@
 #include "battle/level/Spawner.h"
 #include "battle/level/Stage.h"
 #include "battle/level/Waypoint.h"
+#include "battle/weapons/Laser.h"
+#include "battle/weapons/ShootingPattern.h"
 #include "battle/world/CrateSpawner.h"
+#include "battle/world/HazardArea.h"
 #include "battle/world/KillZone.h"
+#include "battle/world/PersistentSpawner.h"
+#include "battle/world/PropEvents.h"
+#include "battle/world/Trap.h"
 #include "core/config/HeroData.h"
 #include "core/config/LevelConfig.h"
 #include "engine/animation/Animator.h"
@@ -68,6 +75,11 @@ protected:
         const LayerMask walls{LayerMask::Only(LayerNamed("Default")).bits | LayerMask::Only(LayerNamed("Wall")).bits};
         return std::ranges::any_of(Physics::OverlapSphere(ground + WorldUp, HeroRadius, walls),
                                    std::not_fn(&Collider::IsTrigger));
+    }
+
+    template <class Device>
+    static bool Holds(const std::vector<Ref<Platform>>& platforms) {
+        return std::ranges::any_of(platforms, [](const Ref<Platform>& platform) { return platform->GetObject().GetInChildren<Device>(true) != nullptr; });
     }
 
     static const Collider* Below(const Vec3& point, const char* layer) {
@@ -145,6 +157,40 @@ TEST_F(StageRules, EveryCrateListsAtLeastThreeRewards) {
     for (const std::string& path : Content::List("templates"))
         for (const CrateSpawner* crate : Content::Load<SceneObject>(path).GetAllInChildren<CrateSpawner>(true))
             EXPECT_GE(crate->Rewards().size(), 3u) << crate->Path();
+}
+
+TEST_F(StageRules, TheTowersStagesShowEveryDeviceAndOfferEveryGift) {
+    // The first invasion takes the third stage's turn, and of a stage's crates only the first and the fourth appear.
+    std::vector<Ref<Stage>> stages = Content::Load<LevelConfig>("catalogue/levels").BattleLabLevels().at(0).StageList();
+    stages.erase(stages.begin() + 2);
+    std::vector<Ref<Platform>> platforms;
+    for (const Ref<Stage>& stage : stages)
+        std::ranges::copy(stage->Platforms(), std::back_inserter(platforms));
+
+    EXPECT_TRUE(Holds<ShootingPattern>(platforms));
+    EXPECT_TRUE(Holds<Laser>(platforms));
+    EXPECT_TRUE(Holds<PropEvents>(platforms));
+    EXPECT_TRUE(Holds<HazardArea>(platforms));
+    EXPECT_TRUE(Holds<Trap>(platforms));
+    EXPECT_TRUE(Holds<KillZone>(platforms));
+    EXPECT_TRUE(Holds<PersistentSpawner>(platforms));
+    EXPECT_TRUE(Holds<DissolveWall>(platforms));
+    EXPECT_TRUE(std::ranges::any_of(platforms, [](const Ref<Platform>& platform) { return Authored<bool>(*platform, "bossPriority"); }));
+
+    std::set<GiftRewardType> gifts;
+    // The first two are played during the onboarding, which has no crates.
+    for (const Ref<Stage>& stage : std::span(stages).subspan(2)) {
+        int position = 0;
+        for (const Ref<Platform>& platform : stage->Platforms()) {
+            if (!platform->Chest())
+                continue;
+            const std::vector<GiftRewardType>& rewards = platform->Chest()->Require<CrateSpawner>().Rewards();
+            if (position == 0 || position == 3)
+                gifts.insert(rewards.begin(), rewards.end());
+            ++position;
+        }
+    }
+    EXPECT_EQ(gifts.size(), 6u);
 }
 
 TEST_F(StageRules, PoolPlatformsAreAuthoredWithTheirExitToTheNorth) {

@@ -1,11 +1,13 @@
 #include "playtest/Script.h"
 
 #include "engine/base/Application.h"
-#include "engine/content/Node.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Clock.h"
+#include "kits/local/LocalRemoteConfig.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/Campaign.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +23,7 @@ namespace {
 
 /// How long a step waits for what it needs, in seconds, unless it says otherwise.
 constexpr float Patience = 10;
+constexpr float TriesToWin = 8;
 
 template <class Number>
 std::optional<Number> ParseNumber(const std::string& word) {
@@ -79,6 +82,31 @@ void ExpectSaved(const Step& step) {
     step.Await(holds, 2, "is not saved as " + step.words[1]);
 }
 
+void Amend(const Step& step) {
+    step.session.Prepare([path = step.words[0], fields = step.words[1]] {
+        const std::string shipped = "shipped/" + path;
+        Content::Overlay(shipped + ".yaml", Content::ReadFile(path + ".yaml"));
+        Content::Overlay(path + ".yaml", fmt::format("{{extends: {}, {}}}", shipped, fields));
+    });
+}
+
+void SetRemoteValue(const Step& step) {
+    step.session.Prepare([key = step.words[0], value = RoundToInt(step.Number(1))] {
+        dynamic_cast<kits::LocalRemoteConfig&>(kits::RemoteConfig()).Set(key, value);
+    });
+}
+
+void WinStage(const Step& step) {
+    Campaign bot(step.session, {.goal = Campaign::Goal::Win,
+                                .battles = RoundToInt(step.NumberOr(1, TriesToWin)),
+                                .shotsDir = step.shotsDir.empty() ? "" : step.shotsDir / step.words[0]});
+    bot.Play();
+    if (bot.LastStage() != step.words[0])
+        throw std::runtime_error(fmt::format("the stage was '{}'", bot.LastStage()));
+    if (bot.Total().wins == 0)
+        throw std::runtime_error(fmt::format("the bot lost all {} battles", bot.Total().battles));
+}
+
 void PrintTree(const SceneObject& object, int depth) {
     const Vec3 at = object.GetTransform().Position();
     fmt::print("{:{}}{}{} ({:.2f}, {:.2f}, {:.2f})\n", "", 2 * depth, object.Name(),
@@ -96,12 +124,14 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"set", "KEY VALUE", "writes the save; only before the first frame",
+    {"set", "KEY VALUE", "writes the save; only at the start or after a restart",
      [](const Step& step) {
-         if (step.session.FrameCount() > 0)
+         if (step.session.IsRunning())
              throw std::runtime_error("the save can be set only before the game runs");
          Settings::Set(step.words[0], step.SaveValue(1));
      }},
+    {"amend", "PATH FIELDS", "lays YAML fields over a content file; likewise", Amend},
+    {"remote", "KEY NUMBER", "sets a value of the remote configuration; likewise", SetRemoteValue},
     {"wait", "SECONDS", "lets frames pass", [](const Step& step) { step.session.RunSeconds(step.Number(0)); }},
     {"tap", "OBJECT [SECONDS]", "taps a widget or a thing in the world, once a touch would reach it", TapObject},
     {"tap-at", "X Y", "taps a point", [](const Step& step) { step.session.Tap(step.Point(0)); }},
@@ -140,6 +170,7 @@ const Command Commands[] = {
     {"expect-text", "TEXT [SECONDS]", "waits until a shown caption contains the text",
      [](const Step& step) { step.Await([&] { return Sight::ShowsText(step.words[0]); }, 1, "is not written"); }},
     {"expect-saved", "KEY VALUE [SECONDS]", "waits until the save holds the value", ExpectSaved},
+    {"win", "STAGE [TRIES]", "lets the campaign's bot play until it wins a battle, which must be on this stage", WinStage},
     {"clock", "SECONDS", "moves the calendar's clock",
      [](const Step& step) { Clock::Jump(std::chrono::seconds(RoundToInt(step.Number(0)))); }},
     {"restart", "", "quits the game and starts it again", [](const Step& step) { step.session.Restart(); }},

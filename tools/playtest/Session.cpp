@@ -54,7 +54,16 @@ void Session::Start() {
     }
     if (!options.stage.empty())
         OverlayStage(options.stage);
+    for (const auto& change : preparations)
+        change();
+    framesAtStart = frames;
     SceneLoader::Load(0);
+}
+
+void Session::Prepare(std::function<void()> change) {
+    if (IsRunning())
+        throw std::runtime_error("this can be changed only before the game runs");
+    preparations.emplace_back(std::move(change))();
 }
 
 void Session::Restart() {

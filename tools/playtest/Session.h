@@ -27,6 +27,10 @@ public:
 
     /// Quits the game and starts it again on the same save.
     void Restart();
+    /// Runs `change` now and at each restart, before the game's first frame. Throws once this run has had one.
+    void Prepare(std::function<void()> change);
+    /// Whether this run has had a frame.
+    bool IsRunning() const { return frames > framesAtStart; }
     engine::Engine& GetEngine() { return *run; }
     std::uint64_t Seed() const { return options.seed; }
     /// Over all runs.
@@ -55,6 +59,8 @@ private:
 
     Options options;
     std::int64_t frames = 0;
+    std::int64_t framesAtStart = 0;
+    std::vector<std::function<void()>> preparations;
     std::unique_ptr<engine::Engine> run;
     std::unique_ptr<engine::OffscreenContext> context;
     std::unique_ptr<engine::FrameRenderer> renderer;

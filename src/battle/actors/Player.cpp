@@ -51,6 +51,7 @@ void Player::Init() {
     InitInput();
     GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(*this, [this] { RevivePlayer(); });
     GameEvents::Receive<GameEvents::CloseGiftBox>().Subscribe(*this, [this] { OnGiftBoxClose(); });
+    GameEvents::Receive<GameEvents::GameEnd>().Subscribe(*this, [this] { OnGameEnd(); });
     actorHero->OnActorDeath.Subscribe(*this, [this](Actor*) { OnActorDeath(); });
     initialized = true;
 }
@@ -58,7 +59,7 @@ void Player::Init() {
 void Player::InitInput() {
     canControlHero = canAutoAttack = true;
     actorHero->SetCanRun(true);
-    inputMovement = Vec2(0);
+    inputMovement = Vec3(0);
     if (BattleLabController::Instance && BattleLabController::Instance->Joystick())
         BattleLabController::Instance->Joystick()->Activate();
 
@@ -78,12 +79,12 @@ void Player::UnsubscribeFromJoystickEvents() {
 void Player::OnJoystickMoved(const Vec2& movement) {
     isMoving = true;
     CameraManager::Instance->SetOffset({movement * CameraLead, CameraManager::Instance->Offset().z});
-    inputMovement = movement;
+    inputMovement = Vec3(movement, 0);
 }
 
 void Player::OnRelease() {
     isMoving = false;
-    inputMovement = Vec2(0);
+    inputMovement = Vec3(0);
     if (!actorHero->UsingSpecialAttack())
         StepCombo();
     actorHero->StopMovementAnimations();
@@ -182,7 +183,7 @@ void Player::UpdateReticle(Transform* target) {
 }
 
 void Player::Move() {
-    const Vec3 move = Vector::ToVector3XZ(inputMovement);
+    const Vec3 move = Vector::ToVector3XZ(Vec2(inputMovement));
     actorHero->MoveDirection(move * moveSpeedMult * Time::Delta());
     const Vec3 heading = Normalized(move);
     actorHero->GetAnimator()->SetFloat("Forward", glm::dot(GetTransform().Forward(), heading));

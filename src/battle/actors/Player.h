@@ -57,6 +57,8 @@ private:
 
     void InitInput();
     void OnGiftBoxClose();
+    /// The battle's controller takes the control away itself.
+    void OnGameEnd() const {}
     void OnActorDeath();
     Surroundings LookAround() const;
     void PullCameraBack();
@@ -74,7 +76,7 @@ private:
     engine::Ref<Hero> actorHero;
     engine::Ref<Waypoint> waypoint;
     engine::Ref<TargetReticle> reticle;
-    engine::Vec2 inputMovement{0};
+    engine::Vec3 inputMovement{0}; ///< The stick, in x and y.
     int attackCounter = 0;      ///< Attacks in the current combo.
     float attackResetTimer = 0; ///< Seconds since its last attack.
     float attackTimer = 0;      ///< Seconds of this battle spent near enemies.

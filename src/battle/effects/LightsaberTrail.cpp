@@ -28,6 +28,8 @@ void LightsaberTrail::Describe(TypeBuilder<LightsaberTrail>& type) {
 
 void LightsaberTrail::OnCreate() {
     meshRenderer = Require<MeshRenderer>();
+    mesh = meshRenderer->OwnMesh();
+    trailMaterial = meshRenderer->OwnMaterial();
 }
 
 void LightsaberTrail::Iterate(float itterateTime) {
@@ -42,7 +44,7 @@ void LightsaberTrail::UpdateTrail(float currentTime, float deltaTime) {
     while (!sections.empty() && currentTime > sections.back().time + time)
         sections.pop_back();
     if (sections.size() < 2)
-        return meshRenderer->OwnMesh().Clear();
+        return mesh->Clear();
 
     BuildRibbon(currentTime);
     const float step = timeTransitionSpeed * deltaTime;
@@ -65,7 +67,7 @@ void LightsaberTrail::BuildRibbon(float currentTime) {
         if (first > 0)
             triangles.insert(triangles.end(), {first - 2, first - 1, first, first, first - 1, first + 1});
     }
-    meshRenderer->OwnMesh().SetTriangles(vertices, colors, uv, triangles);
+    mesh->SetTriangles(vertices, colors, uv, triangles);
 }
 
 void LightsaberTrail::StartTrail(float timeToTweenTo, float fadeInTime) {
@@ -93,10 +95,10 @@ void LightsaberTrail::FadeOut(float fadeTime) {
 void LightsaberTrail::ClearTrail() {
     desiredTime = time = 0;
     sections.clear();
-    if (meshRenderer)
-        meshRenderer->OwnMesh().Clear();
+    if (mesh)
+        mesh->Clear();
 }
 
 void LightsaberTrail::SetTrailColor(const Color& color) {
-    meshRenderer->OwnMaterial().SetColor("_TintColor", color);
+    trailMaterial->SetColor("_TintColor", color);
 }

@@ -3,8 +3,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Material;
+class Mesh;
 class MeshRenderer;
-}
+} // namespace engine
 
 /// One sample of a ribbon trail.
 struct TronTrailSection {
@@ -48,6 +50,8 @@ private:
     engine::Color endColor{1, 1, 1, 0};
 
     engine::Ref<engine::MeshRenderer> meshRenderer;
+    engine::Ref<engine::Mesh> mesh;
+    engine::Ref<engine::Material> trailMaterial;
     std::vector<TronTrailSection> sections; ///< Newest first.
     // Kept from frame to frame for their memory.
     std::vector<engine::Vec3> vertices;

@@ -15,12 +15,16 @@ public:
 private:
     void OnStart() override { mat = Require<engine::Renderer>().OwnMaterial(); }
     void OnFrame() override {
-        mat->SetTextureOffset(textureProperty, engine::Vec2(xScrollSpeed, yScrollSpeed) * engine::Time::Now());
+        xOffset = engine::Time::Now() * xScrollSpeed;
+        yOffset = engine::Time::Now() * yScrollSpeed;
+        mat->SetTextureOffset(textureProperty, {xOffset, yOffset});
     }
 
     float xScrollSpeed = 0; ///< Widths of the texture a second.
     float yScrollSpeed = 0;
     std::string textureProperty = "_MainTex";
 
+    float xOffset = 0;
+    float yOffset = 0;
     engine::Ref<engine::Material> mat;
 };

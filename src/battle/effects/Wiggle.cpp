@@ -28,7 +28,7 @@ void Wiggle::OnStart() {
 
 void Wiggle::OnFrame() {
     const float phase = elapsed * frequency * FullTurn;
-    const float height = initY + amplitude * std::sin(offset + phase);
-    GetTransform().SetLocalPosition(KestroLibrary::Vector::WithY(GetTransform().LocalPosition(), height));
+    sinY = amplitude * std::sin(offset + phase);
+    GetTransform().SetLocalPosition(KestroLibrary::Vector::WithY(GetTransform().LocalPosition(), initY + sinY));
     elapsed = phase > FullTurn ? 0 : elapsed + Time::SmoothDelta();
 }

@@ -19,5 +19,6 @@ private:
 
     float initY = 0;
     float elapsed = 0;
+    float sinY = 0; ///< Above `initY`.
     float offset = 0;
 };

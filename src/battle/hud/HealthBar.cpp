@@ -2,7 +2,7 @@
 
 #include "battle/actors/Hero.h"
 #include "battle/hud/CanvasPoint.h"
-#include "engine/time/Blend.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;
@@ -37,6 +37,13 @@ void HealthBar::Follow() {
         GetTransform().SetLocalPosition(WorldToScreenPos(*canvas, actorOwner->Position() + WorldUp * positionOffset));
 }
 
+Routine HealthBar::FollowEveryFrame() {
+    while (activeFollow) {
+        Follow();
+        co_await NextFrame();
+    }
+}
+
 Vec3 HealthBar::WorldToScreenPos(const RectTransform& on, const Vec3& worldPoint) const {
     return {CanvasPoint(*cam, on, worldPoint), 0};
 }
@@ -47,5 +54,11 @@ void HealthBar::HandleHealthChange(float percent) {
 
 Routine HealthBar::ChangeToPercent(float percent) const {
     const float start = foregroundImg->FillAmount();
-    co_await Blend(updateSpeedInSecs, [&](float t) { foregroundImg->SetFillAmount(glm::mix(start, percent, t)); });
+    // No Blend, since the fill is to move in the very frame of the hit.
+    for (float elapsed = 0; elapsed < updateSpeedInSecs;) {
+        elapsed += Time::Delta();
+        foregroundImg->SetFillAmount(glm::mix(start, percent, Clamp01(elapsed / updateSpeedInSecs)));
+        co_await NextFrame();
+    }
+    foregroundImg->SetFillAmount(percent);
 }

@@ -20,6 +20,8 @@ public:
     /// Moves the fill to `percent`, from 0 to 1, over a moment.
     void HandleHealthChange(float percent);
     engine::Routine ChangeToPercent(float percent) const;
+    /// Smoother than the placement in each physics step, which is all that a bar does by itself.
+    engine::Routine FollowEveryFrame();
     /// In canvas units, from the canvas's centre.
     engine::Vec3 WorldToScreenPos(const engine::RectTransform& on, const engine::Vec3& worldPoint) const;
 

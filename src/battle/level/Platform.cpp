@@ -105,17 +105,17 @@ void Platform::ApplyOrientation() {
     for (const Transform* bridge : bridgesGroup->Children())
         bridge->GetObject().SetActive(false);
 
-    entrance = MakeDoor(entranceDirection, inWaypoint).wall;
+    entrance = MakeDoor(entranceDirection, inWaypoint).Wall();
     const OrientedPassage& wayOut = MakeDoor(exitDirection, outWaypoint);
-    exit = wayOut.wall;
-    wayOut.bridge->SetActive(true);
+    exit = wayOut.Wall();
+    wayOut.Bridge()->SetActive(true);
 }
 
 const Platform::OrientedPassage& Platform::MakeDoor(Direction side, Ref<Waypoint> waypoint) const {
-    const auto passage = std::ranges::find(orientedPassages, side, &OrientedPassage::direction);
+    const auto passage = std::ranges::find(orientedPassages, side, &OrientedPassage::GetDirection);
     if (passage == orientedPassages.end())
         throw std::out_of_range("The platform has no passage to the " + EnumName(side));
-    passage->wall->Require<MeshRenderer>().SetSharedMaterial(matDoor);
-    waypoint->GetTransform().SetPosition(passage->waypointPos->Position());
+    passage->Wall()->Require<MeshRenderer>().SetSharedMaterial(matDoor);
+    waypoint->GetTransform().SetPosition(passage->WaypointPos()->Position());
     return *passage;
 }

@@ -16,9 +16,16 @@ class Waypoint;
 class Platform final : public engine::Component {
 public:
     /// One side of a platform that the generator may turn into a way in or out.
-    struct OrientedPassage {
+    class OrientedPassage {
+    public:
         static void Describe(engine::TypeBuilder<OrientedPassage>& type);
 
+        Direction GetDirection() const { return direction; }
+        engine::Ref<engine::SceneObject> Wall() const { return wall; }
+        engine::Ref<engine::SceneObject> Bridge() const { return bridge; }
+        engine::Ref<engine::Transform> WaypointPos() const { return waypointPos; }
+
+    private:
         Direction direction = Direction::North;
         engine::Ref<engine::SceneObject> wall;
         engine::Ref<engine::SceneObject> bridge;

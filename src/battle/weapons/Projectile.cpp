@@ -78,6 +78,7 @@ void Projectile::OnStart() {
 }
 
 void Projectile::Init(const Vec3& targetPos) {
+    environment = Torvane::Environment::Current();
     rb = Get<RigidBody>();
     firedAt = Time::Now();
     if (killTime > 0)
@@ -174,7 +175,6 @@ void Projectile::ForcePushActor(Actor& actor) const {
 }
 
 std::vector<Enemy*> Projectile::GetActorsWithinRadius(const Vec3& origin, float radius) const {
-    const Torvane::Environment* environment = Torvane::Environment::Current();
     if (!environment)
         return {};
     std::vector<Enemy*> found = environment->LivingEnemiesWithin(origin, radius);

@@ -9,6 +9,9 @@ class RigidBody;
 class Actor;
 class Enemy;
 class SimpleAudioEvent;
+namespace Torvane {
+class Environment;
+}
 
 /// Any shot: straight, lobbed, or flying with the velocity its shooter gave it. It notices triggers only. A hit may
 /// knock back, pierce or bounce on, and the shot may end in a blast.
@@ -89,6 +92,7 @@ private:
     float bounceSearchRadius = 5;
     bool uniqueBounces = false;
 
+    engine::Ref<Torvane::Environment> environment;
     engine::Ref<engine::RigidBody> rb;
     std::vector<engine::Ref<Actor>> damagedActors;
     std::optional<engine::Vec3> lobTarget;

@@ -6,8 +6,9 @@
 #include "engine/scene/Scene.h"
 
 void KillZone::OnTriggerEnter(engine::Collider& other) {
-    if (other.GetObject().HasTag(Tags::Prop))
-        engine::Destroy(other.GetObject());
-    else if (Enemy* enemy = other.GetInParents<Enemy>(); enemy && other.GetObject().HasTag(Tags::Enemy))
+    engine::SceneObject& visitor = other.GetObject();
+    if (visitor.HasTag(Tags::Prop))
+        engine::Destroy(visitor);
+    else if (Enemy* enemy = visitor.HasTag(Tags::Enemy) ? other.GetInParents<Enemy>() : nullptr)
         enemy->DestroyActor(true);
 }

@@ -69,6 +69,7 @@ bool Campaign::IsDone() const {
     switch (options.goal) {
     case Goal::Onboarding: return Core::IsObDone();
     case Goal::Battles: return Total().battles >= options.battles;
+    case Goal::Win: return Total().wins > 0 || Total().battles >= options.battles;
     case Goal::Complete: return !headquarters.NextHQ() && headquarters.GetProgressBarFillPct() >= 1;
     }
     return true;
@@ -109,11 +110,12 @@ void Campaign::NoticeSceneChange() {
 void Campaign::Fight(const Player& player) {
     const Hero& hero = *player.ActorHero();
     if (!battle) {
+        lastStage = scene->GetStage()->ObjectName();
         battle = {.headquarters = HeroHqController::InScene().CurrentHqIndex(),
                   .winsBefore = WinsInSave(),
                   .startTime = Time::Now(),
                   .nextShotTime = Time::Now() + 2,
-                  .title = fmt::format("{}, {} level {}", scene->GetStage()->ObjectName(),
+                  .title = fmt::format("{}, {} level {}", lastStage,
                                        hero.HeroInfoConfiguration()->DisplayName(), hero.Level())};
     }
     battle->endTime = Time::Now();

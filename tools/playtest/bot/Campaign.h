@@ -13,11 +13,11 @@ class BattleLabController;
 /// where to touch, changes nothing directly, and throws when it is stuck.
 class Campaign {
 public:
-    enum class Goal { Onboarding, Battles, Complete };
+    enum class Goal { Onboarding, Battles, Win, Complete };
 
     struct Options {
         Goal goal = Goal::Complete;
-        int battles = 0; ///< For the goal Battles.
+        int battles = 0; ///< For the goal Battles; for Win, the most that it tries.
         bool acceptsOffers = false;
         std::filesystem::path shotsDir; ///< Empty for no screenshots.
     };
@@ -35,6 +35,8 @@ public:
     Score Total() const;
     /// By the index of the headquarters.
     const std::map<int, Score>& Scores() const { return scores; }
+    /// The name of the stage that it last fought on.
+    const std::string& LastStage() const { return lastStage; }
 
 private:
     /// The battle of the present scene.
@@ -61,6 +63,7 @@ private:
     Fighter fighter;
     std::map<int, Score> scores;
     std::optional<Battle> battle;
+    std::string lastStage;
     engine::Ref<BattleLabController> scene; ///< Gone when the scene has reloaded.
     float sceneStartTime = 0;
 };

@@ -6,6 +6,7 @@
 #include "battle/level/BattleLabController.h"
 #include "battle/level/Waypoint.h"
 #include "battle/world/CrateSpawner.h"
+#include "core/GameManager.h"
 #include "engine/base/Application.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Session.h"
@@ -26,6 +27,11 @@ Vec2 ThumbHome() {
     return Screen::Current().Size() * Vec2(0.5f, 0.27f);
 }
 
+/// Under this rule the hero attacks by itself only while the thumb is lifted.
+bool MustStopToShoot() {
+    return GameManager::Instance->GetPlayerConfig().stopToShoot;
+}
+
 } // namespace
 
 void Fighter::Play(const Player& player) {
@@ -34,13 +40,19 @@ void Fighter::Play(const Player& player) {
         terrain.Forget(hero.Position().y);
     if (++decisions % DecisionsPerGrip == 0)
         LetGo();
+
+    threats.Watch(hero);
+    const Vec2 before = std::exchange(heading, SafestHeading(player, WantedHeading(player)));
+    // The thumb comes to rest first, or lifting it would be a swipe. The battle begins only with a touch.
+    if (MustStopToShoot() && before == Vec2(0) && heading == before && BattleLabController::Instance->CurrentWaypoint()) {
+        LetGo();
+        return session.RunFrames(FramesPerDecision);
+    }
+
     if (!thumb) {
         session.Touch(TouchPhase::Began, *(thumb = ThumbHome()));
         session.RunFrames();
     }
-
-    threats.Watch(hero);
-    heading = SafestHeading(player, WantedHeading(player));
     const float fullTilt = Screen::Current().Size().x * 0.2f;
     session.Touch(TouchPhase::Held, *(thumb = ThumbHome() + heading * fullTilt));
     session.RunFrames(FramesPerDecision);
@@ -62,7 +74,7 @@ Vec2 Fighter::WantedHeading(const Player& player) {
     if (!enemies.empty()) {
         const Enemy* nearest = std::ranges::min(enemies, {}, distanceTo);
         const Vec2 there = OnGround(nearest->Position());
-        if (distanceTo(nearest) < hero.TargetRange() * 0.5f && nearest->AgentSpeed() > 0)
+        if (distanceTo(nearest) < hero.TargetRange() * 0.5f && nearest->AgentSpeed() > 0 && !MustStopToShoot())
             return Normalized(here - there);
         if (const auto way = HeadingTo(here, there, hero.TargetRange() * 0.8f))
             return *way;
