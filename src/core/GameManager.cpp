@@ -26,25 +26,18 @@
 using namespace engine;
 using KestroLibrary::KestroPurchasing;
 using KestroLibrary::SDKInitializer;
+using kits::FlagText;
 namespace Prefs = GameSystem::Strings::Prefs;
 
 namespace {
 
 constexpr char LevelCratesKey[] = "LevelCrates";
 
-std::string FlagText(bool flag) {
-    return flag ? "True" : "False";
-}
-
 /// That build has no store.
 bool IsChinaBuild() {
     std::string identifier = Application::Current().identifier;
     std::ranges::transform(identifier, identifier.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return identifier.ends_with(".cn");
-}
-
-bool IsPurchasingReady() {
-    return KestroPurchasing::Instance && KestroPurchasing::Instance->IsInitialized();
 }
 
 bool IsVerificationReady() {
@@ -140,11 +133,11 @@ Routine GameManager::KestroPurchasingRoutineCheck() {
         kits::Ads().ShowBanner();
         kits::Analytics().Ad(kits::AdAction::Show, kits::AdFormat::Banner, kits::AdKitName, "BANNER");
     } else {
-        Log::Info("ADS Issue: KestroPurchasing :" + FlagText(IsPurchasingReady()));
+        Log::Info("ADS Issue: KestroPurchasing :" + FlagText(KestroPurchasing::IsReady()));
         Log::Info("ADS Issue: purchase verification :" + FlagText(IsVerificationReady()));
         // The waits have no limit, and a kit that never starts must not bring ads back to a player who paid.
         LoadNoAdsFlag();
-        co_await Until(&IsPurchasingReady);
+        co_await Until(&KestroPurchasing::IsReady);
         co_await Until(&IsVerificationReady);
         LoadNoAdsFlag();
         Log::Info("PREFS: NoAdsPurchase = " + FlagText(noAdsPurchased));

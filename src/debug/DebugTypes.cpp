@@ -23,7 +23,9 @@
 
 void RegisterDebugTypes() {
     using namespace Ostrel;
-    engine::RegisterTypes<OstrelDebugger, ShowDebugger, OstrelInfo, LogWindow, TapDebugger, UIToastManager, UIToastItem>();
+    engine::RegisterTypes<OstrelDebugger, ShowDebugger, OstrelInfo, LogWindow, TapDebugger, UIToastManager,
+                          UIToastItem>();
     engine::RegisterTypes<Console, LogElement, TraceLog, ErrorNotification, SwitchLogVisibility>();
-    engine::RegisterTypes<Actions, ActionsFunction, ActionsVariable, BooleanUI, Vector2UI, Vector3UI, DebuggingVariables, DebuggingVariable>();
+    engine::RegisterTypes<Actions, ActionsFunction, ActionsVariable, BooleanUI, Vector2UI, Vector3UI,
+                          DebuggingVariables, DebuggingVariable>();
 }

@@ -21,11 +21,11 @@ std::string Tinted(const LogLine& line) {
 
 void LogWindow::Describe(TypeBuilder<LogWindow>& type) {
     type.ClassField("Instance", Instance)
-.Required("window", &LogWindow::window)
-.Required("text", &LogWindow::text)
-.Required("scrollView", &LogWindow::scrollView)
-.Operation("ShowWindow", &LogWindow::ShowWindow)
-.Operation("HideWindow", &LogWindow::HideWindow);
+        .Required("window", &LogWindow::window)
+        .Required("text", &LogWindow::text)
+        .Required("scrollView", &LogWindow::scrollView)
+        .Operation("ShowWindow", &LogWindow::ShowWindow)
+        .Operation("HideWindow", &LogWindow::HideWindow);
 }
 
 void LogWindow::ShowWindow() {

@@ -6,7 +6,7 @@
 namespace engine {
 class ScrollView;
 class Text;
-}
+} // namespace engine
 
 /// A plain scrolling list of the latest log lines. It outlives the scenes, so it has heard the start-up.
 class LogWindow final : public engine::Component {

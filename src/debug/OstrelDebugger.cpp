@@ -29,17 +29,17 @@ constexpr Color ActiveTabColor{1, 0.7f, 0.35f, 1};
 
 void OstrelDebugger::Describe(TypeBuilder<OstrelDebugger>& type) {
     type.ClassField("instance", instance)
-.Required("container", &OstrelDebugger::container)
-.Required("windows", &OstrelDebugger::windows)
-.Required("windowsButtons", &OstrelDebugger::windowsButtons)
-.Required("console", &OstrelDebugger::console)
-.Field("action", &OstrelDebugger::action)
-.Required("errorNotification", &OstrelDebugger::errorNotification)
-.Required("debuggingVariables", &OstrelDebugger::debuggingVariables)
-.Operation("ShowDebugger", &OstrelDebugger::ShowDebugger)
-.Operation("HideDebugger", &OstrelDebugger::HideDebugger)
-.Operation("SetActiveWindow", &OstrelDebugger::SetActiveWindow)
-.Operation("RefreshDebuggableVariables", &OstrelDebugger::RefreshDebuggableVariables);
+        .Required("container", &OstrelDebugger::container)
+        .Required("windows", &OstrelDebugger::windows)
+        .Required("windowsButtons", &OstrelDebugger::windowsButtons)
+        .Required("console", &OstrelDebugger::console)
+        .Field("action", &OstrelDebugger::action)
+        .Required("errorNotification", &OstrelDebugger::errorNotification)
+        .Required("debuggingVariables", &OstrelDebugger::debuggingVariables)
+        .Operation("ShowDebugger", &OstrelDebugger::ShowDebugger)
+        .Operation("HideDebugger", &OstrelDebugger::HideDebugger)
+        .Operation("SetActiveWindow", &OstrelDebugger::SetActiveWindow)
+        .Operation("RefreshDebuggableVariables", &OstrelDebugger::RefreshDebuggableVariables);
 }
 
 void OstrelDebugger::OnValidate() {
@@ -101,13 +101,13 @@ void OstrelDebugger::ShowDebugger() {
     parked = false;
     const bool portrait = Screen::Current().height >= Screen::Current().width;
     canvasScaler->SetReferenceResolution(portrait ? PortraitResolution : LandscapeResolution);
-    Tweens::Move(*container, Vec3(0), SlideSeconds, {Ease::Out});
+    Tweens::Move(*container, Vec3(0), SlideSeconds);
     SetActiveWindow(currentWindow);
 }
 
 void OstrelDebugger::HideDebugger() {
     showing = false;
-    Tweens::Move(*container, HiddenPosition(), SlideSeconds, {Ease::In, [this] { parked = true; }});
+    Tweens::Move(*container, HiddenPosition(), SlideSeconds, {.onComplete = [this] { parked = true; }});
 }
 
 void OstrelDebugger::SetActiveWindow(int windowIndex) {

@@ -7,13 +7,13 @@ class Canvas;
 class CanvasScaler;
 class Image;
 class RectTransform;
-}
+} // namespace engine
 namespace Ostrel {
 class Actions;
 class Console;
 class DebuggingVariables;
 class ErrorNotification;
-}
+} // namespace Ostrel
 
 /// The debug panel: tabs that slide down over the game on a two-finger swipe or at a button. It outlives the scenes.
 class OstrelDebugger final : public engine::Component {

@@ -1,8 +1,8 @@
 #include "debug/OstrelInfo.h"
 
+#include "core/progress/PrefsManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
@@ -16,8 +16,8 @@ constexpr float RefreshSeconds = 0.5f;
 
 void OstrelInfo::Describe(TypeBuilder<OstrelInfo>& type) {
     type.Required("fpsText", &OstrelInfo::fpsText)
-.Required("versionText", &OstrelInfo::versionText)
-.Required("resolutionText", &OstrelInfo::resolutionText);
+        .Required("versionText", &OstrelInfo::versionText)
+        .Required("resolutionText", &OstrelInfo::resolutionText);
 }
 
 void OstrelInfo::OnCreate() {
@@ -27,7 +27,7 @@ void OstrelInfo::OnCreate() {
 }
 
 void OstrelInfo::OnStart() {
-    Log::Info(fmt::format("$$${}", Settings::GetInt("TotalClearedLevels")));
+    Log::Info(fmt::format("$$${}", GameSystem::PrefsManager::GetTotalClearedLevels()));
 }
 
 Routine OstrelInfo::ShowFrameRate() {

@@ -10,9 +10,9 @@ constexpr int TapsToOpen = 10;
 
 void TapDebugger::Describe(TypeBuilder<TapDebugger>& type) {
     type.Field("debugLogManager", &TapDebugger::debugLogManager)
-.Field("configMenu", &TapDebugger::configMenu)
-.Operation("InitMenu", &TapDebugger::InitMenu)
-.Operation("RestartTaps", &TapDebugger::RestartTaps);
+        .Field("configMenu", &TapDebugger::configMenu)
+        .Operation("InitMenu", &TapDebugger::InitMenu)
+        .Operation("RestartTaps", &TapDebugger::RestartTaps);
 }
 
 void TapDebugger::InitMenu() {

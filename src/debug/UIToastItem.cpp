@@ -12,8 +12,7 @@ constexpr float PopSeconds = 0.2f;
 } // namespace
 
 void UIToastItem::Describe(TypeBuilder<UIToastItem>& type) {
-    type.Required("text", &UIToastItem::text)
-.Required("canvasGroup", &UIToastItem::canvasGroup);
+    type.Required("text", &UIToastItem::text).Required("canvasGroup", &UIToastItem::canvasGroup);
 }
 
 const std::string& UIToastItem::content() const {

@@ -5,7 +5,7 @@
 namespace engine {
 class CanvasGroup;
 class Text;
-}
+} // namespace engine
 
 /// One toast label: pops in, holds, pops out and goes back to the pool, all in game time.
 class UIToastItem final : public engine::Component {

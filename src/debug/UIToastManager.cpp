@@ -11,8 +11,7 @@ constexpr float HeightShare = 0.25f;
 } // namespace
 
 void UIToastManager::Describe(TypeBuilder<UIToastManager>& type) {
-    type.ClassField("I", I)
-.Operation("ShowToast", &UIToastManager::ShowToast);
+    type.ClassField("I", I).Operation("ShowToast", &UIToastManager::ShowToast);
 }
 
 void UIToastManager::ShowToast(const std::string& content, float time) {
@@ -29,12 +28,12 @@ UIToastItem* UIToastManager::GetItem() {
     if (poolObj.empty())
         return nullptr;
     UIToastItem* item = poolObj.front().Get();
-    poolObj.erase(poolObj.begin());
+    poolObj.pop();
     return item;
 }
 
 void UIToastManager::Recycle(UIToastItem& item) {
-    poolObj.emplace_back(item);
+    poolObj.emplace(item);
 }
 
 void UIToastManager::OnCreate() {

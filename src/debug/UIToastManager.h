@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <queue>
+
 class UIToastItem;
 
 /// Shows short messages low on the screen, on a fixed pool of the labels below it. It outlives the scenes.
@@ -21,5 +23,5 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    std::vector<engine::Ref<UIToastItem>> poolObj;
+    std::queue<engine::Ref<UIToastItem>> poolObj;
 };

@@ -33,6 +33,9 @@ struct AdError {
     std::string message;
 };
 
+/// A paid impression: the ad unit's identifier, and the ad.
+using RevenueSignal = engine::Signal<std::string, AdInfo>;
+
 /// How the full-screen ads of one format go. The callbacks do not say which request they answer.
 struct AdCallbacks {
     /// Call it before attaching the handlers of a new request, so that this ad cannot pay an older one.
@@ -45,6 +48,9 @@ struct AdCallbacks {
     engine::Signal<AdInfo, AdError> DisplayFailed;
     engine::Signal<AdInfo, AdError> LoadFailed; ///< Interstitials only.
     engine::Signal<AdInfo> Hidden;
+
+    /// Belongs to no request, so detaching leaves it alone.
+    RevenueSignal RevenuePaid;
 };
 
 enum class ConsentFlowType { None, Terms, Detailed };
@@ -70,8 +76,8 @@ public:
     engine::Signal<> Initialized;
     AdCallbacks Rewarded;
     AdCallbacks Interstitial;
-    /// For an impression of any format: interstitial, rewarded, banner or medium rectangle.
-    engine::Signal<AdInfo> RevenuePaid;
+    RevenueSignal BannerRevenuePaid;
+    RevenueSignal MediumRectangleRevenuePaid;
 };
 
 inline MediationKit& Mediation() {

@@ -29,8 +29,8 @@ struct Product {
     std::string priceText;
     std::string currencyCode;
     bool available = true;
-    std::string transactionId;
-    std::string receipt; ///< Empty without a purchase. Never logged.
+    std::string transactionId; ///< No two purchases share one.
+    std::string receipt;       ///< Empty without a purchase. Never logged.
 };
 
 enum class StoreFailure { Unavailable, NoProducts, UnknownApp };
@@ -42,13 +42,28 @@ ENGINE_ENUM(PurchaseFailure, Cancelled, Declined, ProductUnavailable, AlreadyOwn
 /// A pending purchase stays unfinished, and the store reports it again later.
 enum class PurchaseResult { Complete, Pending };
 
+/// A store that has initialised.
+class StoreController {
+public:
+    virtual void Purchase(const std::string& productId) = 0;
+    /// Null when the store has no such product.
+    virtual const Product* FindProduct(const std::string& productId) const = 0;
+
+protected:
+    ~StoreController() = default;
+};
+
+/// The base of what one particular store can do besides. The game uses none of that.
+class StoreExtensions {};
+
 class StoreListener {
 public:
     virtual void OnInitializeFailed(StoreFailure reason) = 0;
     virtual void OnInitializeFailed(StoreFailure reason, const std::string& message) = 0;
     virtual PurchaseResult ProcessPurchase(const Product& product) = 0;
     virtual void OnPurchaseFailed(const Product& product, PurchaseFailure reason) = 0;
-    virtual void OnInitialized() = 0;
+    /// Both last as long as the kit.
+    virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;
 
 protected:
     ~StoreListener() = default;
@@ -59,9 +74,6 @@ class StoreKit : public Kit {
 public:
     /// `listener` is called for as long as `owner` lives.
     virtual void Initialize(engine::Object& owner, StoreListener& listener, const StoreConfig& config) = 0;
-    virtual void Purchase(const std::string& productId) = 0;
-    /// Null when the store has no such product.
-    virtual const Product* FindProduct(const std::string& productId) const = 0;
 };
 
 inline StoreKit& Store() {

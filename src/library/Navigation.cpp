@@ -25,13 +25,18 @@ Bounds GetNavMeshBounds() {
     return box;
 }
 
+/// A search that fails takes one sample more than `tries`, and does not use it.
 bool Search(const std::function<Vec3()>& draw, std::string_view areaName, int tries, Vec3& position) {
     const std::uint32_t mask = AreaMask(areaName);
     for (;; --tries) {
         const std::optional<Vec3> nearest = NavMesh::NearestPoint(draw(), SampleRadius, mask);
-        if (tries <= 0 || nearest) {
-            position = tries > 0 ? *nearest : Vec3(0);
-            return tries > 0;
+        if (tries <= 0) {
+            position = Vec3(0);
+            return false;
+        }
+        if (nearest) {
+            position = *nearest;
+            return true;
         }
     }
 }

@@ -11,7 +11,7 @@ class AdImpression final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<AdImpression>&) {}
 
-    static void OnAdRevenuePaidEvent(const kits::AdInfo& ad);
+    static void OnAdRevenuePaidEvent(const std::string& adUnitId, const kits::AdInfo& adInfo);
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "battle/level/BattleLabController.h"
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/time/Time.h"
 #include "kits/AdsKit.h"
 #include "kits/AnalyticsKit.h"
@@ -34,28 +35,50 @@ bool RefusedForNoAds() {
     return GameManager::noAdsPurchased;
 }
 
+/// The handlers that the latest request of each format attached to the mediation kit.
+struct Slots {
+    Subscription OnRVDisplayed, OnRVClicked, OnRVReceived, OnRVFailed, OnRVHidden;
+    Subscription OnInterDisplayed, OnInterHidden, OnInterFailed, OnInterClickedEvent, OnInterLoadFail;
+};
+
+void Detach(std::initializer_list<Subscription> handlers) {
+    for (const Subscription& handler : handlers)
+        handler.Dispose();
+}
+
+/// The game takes a reward from the mediation kit's callback, not from the facade's.
+void IgnoreReward() {}
+
 /// One request and its handlers, which keep it alive. They belong to the process, so time and sound come back even
-/// when the caller is gone.
+/// when the caller is gone. Each detaches before it runs the caller's action, since that may ask for another ad.
 class Request : public std::enable_shared_from_this<Request> {
 public:
     Request(Object& caller, AdType type, std::string placement, Actions actions)
         : caller(caller), type(type), placement(std::move(placement)), actions(std::move(actions)) {}
 
-    void Attach() {
-        kits::AdCallbacks& callbacks = IsRewarded() ? kits::Mediation().Rewarded : kits::Mediation().Interstitial;
+    void ShowRewarded() {
+        kits::AdCallbacks& callbacks = kits::Mediation().Rewarded;
         callbacks.DetachAll();
-        displayed = Listen(callbacks.Displayed, &Request::OnDisplayed);
-        clicked = Listen(callbacks.Clicked, &Request::OnClicked);
-        failed = Listen(callbacks.DisplayFailed, &Request::OnDisplayFailed);
-        hidden = Listen(callbacks.Hidden, &Request::OnHidden);
-        if (IsRewarded())
-            received = Listen(callbacks.RewardReceived, &Request::OnRewardReceived);
-        else
-            loadFailed = Listen(callbacks.LoadFailed, &Request::OnLoadFailed);
+        slots.OnRVDisplayed = Listen(callbacks.Displayed, &Request::OnDisplayed);
+        slots.OnRVClicked = Listen(callbacks.Clicked, &Request::OnClicked);
+        slots.OnRVReceived = Listen(callbacks.RewardReceived, &Request::OnRewardReceived);
+        slots.OnRVFailed = Listen(callbacks.DisplayFailed, &Request::OnDisplayFailed);
+        slots.OnRVHidden = Listen(callbacks.Hidden, &Request::OnHidden);
+        kits::Ads().ShowRewarded(placement, &IgnoreReward, {});
+    }
+
+    void ShowInterstitial() {
+        kits::AdCallbacks& callbacks = kits::Mediation().Interstitial;
+        callbacks.DetachAll();
+        slots.OnInterDisplayed = Listen(callbacks.Displayed, &Request::OnDisplayed);
+        slots.OnInterHidden = Listen(callbacks.Hidden, &Request::OnHidden);
+        slots.OnInterFailed = Listen(callbacks.DisplayFailed, &Request::OnDisplayFailed);
+        slots.OnInterLoadFail = Listen(callbacks.LoadFailed, &Request::OnLoadFailed);
+        slots.OnInterClickedEvent = Listen(callbacks.Clicked, &Request::OnClicked);
+        kits::Ads().ShowInterstitial(placement, {});
     }
 
 private:
-    // Each handler detaches before it runs the caller's action, so that one that throws cannot be paid twice.
     void OnDisplayed(const AdInfo& ad) {
         Time::SetScale(0);
         Log::Info("Displayed Rewarded Ad :: Ad Unit ID = " + ad.adUnitId);
@@ -69,7 +92,7 @@ private:
         Log::Info("Clicked Rewarded Ad :: Ad Unit ID = " + ad.adUnitId);
         Report(AdAction::Clicked);
         ResumeGame();
-        Detach({displayed, clicked, failed, loadFailed});
+        DetachAllButRewardAndHidden();
         Run(actions.onClicked);
     }
 
@@ -100,7 +123,7 @@ private:
     void End(const Action& action) {
         ResumeGame();
         DetachAllButHidden();
-        hidden.Dispose();
+        (IsRewarded() ? slots.OnRVHidden : slots.OnInterHidden).Dispose();
         Run(action);
     }
 
@@ -109,12 +132,18 @@ private:
         return callback.Subscribe(Process(), std::bind_front(handler, shared_from_this()));
     }
 
-    static void Detach(std::initializer_list<Subscription> handlers) {
-        for (const Subscription& handler : handlers)
-            handler.Dispose();
+    void DetachAllButRewardAndHidden() const {
+        if (IsRewarded())
+            Detach({slots.OnRVDisplayed, slots.OnRVClicked, slots.OnRVFailed});
+        else
+            Detach({slots.OnInterDisplayed, slots.OnInterFailed, slots.OnInterLoadFail, slots.OnInterClickedEvent});
     }
 
-    void DetachAllButHidden() const { Detach({displayed, clicked, received, failed, loadFailed}); }
+    void DetachAllButHidden() const {
+        DetachAllButRewardAndHidden();
+        if (IsRewarded())
+            slots.OnRVReceived.Dispose();
+    }
 
     bool IsRewarded() const { return type == AdType::Rewarded; }
 
@@ -132,7 +161,7 @@ private:
     AdType type;
     std::string placement;
     Actions actions;
-    Subscription displayed, clicked, received, failed, loadFailed, hidden;
+    Slots& slots = PerRun<Slots>();
 };
 
 } // namespace
@@ -169,11 +198,11 @@ void ShowInterstitialBreak(Object& caller, const std::string& placement, Action 
 
 void TryShowAd(Object& caller, AdType type, const std::string& placement, Actions actions, const RequestNotes&) {
     Vibrations::SelectionVibration();
-    std::make_shared<Request>(caller, type, placement, std::move(actions))->Attach();
+    const auto request = std::make_shared<Request>(caller, type, placement, std::move(actions));
     if (type == AdType::Rewarded)
-        kits::Ads().ShowRewarded(placement);
+        request->ShowRewarded();
     else
-        kits::Ads().ShowInterstitial(placement);
+        request->ShowInterstitial();
 }
 
 } // namespace AdsManager

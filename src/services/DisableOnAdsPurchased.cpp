@@ -11,15 +11,11 @@ using KestroLibrary::KestroPurchasing;
 
 namespace {
 constexpr int FramesBetweenChecks = 10;
-
-bool IsStoreReady() {
-    return KestroPurchasing::Instance && KestroPurchasing::Instance->IsInitialized();
-}
 } // namespace
 
 void DisableOnAdsPurchased::OnStart() {
-    Log::Info("Is IAP Initialized ? :" + kits::FlagText(IsStoreReady()));
+    Log::Info("Is IAP Initialized ? :" + kits::FlagText(KestroPurchasing::IsReady()));
     Log::Info("Is IAP Purchased ? :" + kits::FlagText(GameManager::noAdsPurchased));
     Timers::EveryFrames(*this, FramesBetweenChecks,
-                        [this] { GetObject().SetActive(IsStoreReady() && !GameManager::noAdsPurchased); });
+                        [this] { GetObject().SetActive(KestroPurchasing::IsReady() && !GameManager::noAdsPurchased); });
 }

@@ -16,6 +16,16 @@ using kits::ProductType;
 using kits::PurchaseResult;
 
 namespace {
+/// Saved in one commit with the goods. The store reports a purchase again when the save could not be written, or when
+/// the game ended before the store had noted the answer.
+std::string DeliveredKey(const Product& product) {
+    return "Delivered_" + product.transactionId;
+}
+
+bool WasDelivered(const Product& product) {
+    return !product.transactionId.empty() && Settings::GetFlag(DeliveredKey(product));
+}
+
 /// The player has the goods by now, whatever the publisher makes of the receipt.
 void ValidateWithPublisher(const Product& product) {
     try {
@@ -63,7 +73,9 @@ void KestroPurchasing::AddProducts(const std::vector<IAPData>& products, Product
             {product.id, type, {{"GooglePlay", product.googleId}, {"MacAppStore", product.appleId}}});
 }
 
-void KestroPurchasing::OnInitialized() {
+void KestroPurchasing::OnInitialized(kits::StoreController& controller, kits::StoreExtensions& extensions) {
+    _controller = &controller;
+    _extensions = &extensions;
     isInitialized = true;
     Log::Info("The purchase kit has initialised");
     if (checkPurchases)
@@ -80,11 +92,11 @@ void KestroPurchasing::OnInitializeFailed(kits::StoreFailure reason, const std::
 
 void KestroPurchasing::InitiatePurchase(const std::string& productId) const {
     if (isInitialized)
-        kits::Store().Purchase(productId);
+        _controller->Purchase(productId);
 }
 
 std::string KestroPurchasing::GetLocalizedPrice(const std::string& orgString, const std::string& id) const {
-    const Product* product = isInitialized ? kits::Store().FindProduct(id) : nullptr;
+    const Product* product = isInitialized ? _controller->FindProduct(id) : nullptr;
     return product ? product->priceText : orgString;
 }
 
@@ -92,7 +104,7 @@ void KestroPurchasing::RestorePurchases() {
     if (!isInitialized)
         return;
     Log::Info("Restore Purchase IN");
-    checkPurchases = false;
+    checkPurchases = _extensions == nullptr;
 }
 
 void KestroPurchasing::OnPurchaseFailed(const Product& product, kits::PurchaseFailure reason) {
@@ -115,17 +127,15 @@ PurchaseResult KestroPurchasing::CheckPurchase(const Product& product, bool rest
         Log::Error("Not Available To Purchase");
         return PurchaseResult::Pending;
     }
-    if (!unsaved.contains(product.transactionId)) {
-        if (product.definition.type == ProductType::Consumable && !OnPurchase.HasSubscribers())
+    if (product.definition.type != ProductType::Consumable) {
+        Deliver(product, restore);
+    } else if (!WasDelivered(product)) {
+        if (!OnPurchase.HasSubscribers())
             return PurchaseResult::Pending;
+        Settings::SetFlag(DeliveredKey(product));
         Deliver(product, restore);
     }
-    if (!Settings::Sync()) {
-        unsaved.insert(product.transactionId);
-        return PurchaseResult::Pending;
-    }
-    unsaved.erase(product.transactionId);
-    return PurchaseResult::Complete;
+    return Settings::Sync() ? PurchaseResult::Complete : PurchaseResult::Pending;
 }
 
 void KestroPurchasing::Deliver(const Product& product, bool restore) const {

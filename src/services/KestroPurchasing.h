@@ -4,12 +4,11 @@
 #include "engine/scene/Component.h"
 #include "kits/StoreKit.h"
 
-#include <set>
-
 namespace KestroLibrary {
 
 /// The purchase service: registers the products with the store, starts purchases and delivers what the store reports.
-/// A purchase is finished only once its delivery is saved.
+/// A purchase is finished only once its delivery is saved, and a consumable is delivered once however often it is
+/// reported.
 class KestroPurchasing final : public engine::Component, public kits::StoreListener {
 public:
     struct IAPData {
@@ -29,6 +28,9 @@ public:
 
     static void Describe(engine::TypeBuilder<KestroPurchasing>& type);
 
+    /// The service exists and its store has initialised.
+    static bool IsReady() { return Instance && Instance->isInitialized; }
+
     bool IsInitialized() const { return isInitialized; }
     void InitiatePurchase(const std::string& productId) const;
     /// `orgString` until the store has a price for the product.
@@ -44,7 +46,7 @@ public:
     void OnInitializeFailed(kits::StoreFailure reason, const std::string& message) override;
     kits::PurchaseResult ProcessPurchase(const kits::Product& product) override;
     void OnPurchaseFailed(const kits::Product& product, kits::PurchaseFailure reason) override;
-    void OnInitialized() override;
+    void OnInitialized(kits::StoreController& controller, kits::StoreExtensions& extensions) override;
 
     /// Raised for every delivered purchase. A consumable stays pending while nobody listens.
     PurchaseEvent OnPurchase;
@@ -65,7 +67,8 @@ private:
     bool checkPurchases = false;
     bool isInitialized = false;
     kits::StoreConfig builder;
-    std::set<std::string> unsaved; ///< Transactions that were delivered while the save could not be written.
+    kits::StoreController* _controller = nullptr;
+    kits::StoreExtensions* _extensions = nullptr;
 };
 
 } // namespace KestroLibrary

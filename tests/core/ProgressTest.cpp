@@ -46,6 +46,9 @@ TEST_F(Progress, CountersRiseByOneAndStopAtTheLargestInteger) {
 
     PrefsManager::SetTotalClearedLevels(INT_MAX);
     EXPECT_EQ(PrefsManager::IncreaseTotalClearedLevels(), INT_MAX);
+    PrefsManager::SetInvasionClears(INT_MAX);
+    PrefsManager::IncreaseInvasionClears();
+    EXPECT_EQ(PrefsManager::GetCurrentInvasionLevel(), INT_MAX);
 }
 
 TEST_F(Progress, TheReviewMomentIsTheOnboardingsStepOne) {

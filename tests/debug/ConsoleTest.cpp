@@ -64,8 +64,9 @@ TEST_F(ConsoleTest, LinesFromAnyThreadBecomeRowsWithTheirPlaceWhileAnotherTabSho
     Console::instance->LogMessageReceived("bare", "", LogType::Log);
     Console::instance->LogMessageReceived("deep", "Native()\nA::B() (at a/B.h:42)\nC() (at c.cpp:1)", LogType::Log);
     RunFrames();
-    EXPECT_THAT(Texts("LogRows"), ElementsAre(MatchesRegex("careful<size=18>\n.tests/debug/ConsoleTest.cpp:[0-9]+.</size>"),
-                                              "bare", "deep<size=18>\n(a/B.h:42)</size>"));
+    EXPECT_THAT(Texts("LogRows"),
+                ElementsAre(MatchesRegex("careful<size=18>\n.tests/debug/ConsoleTest.cpp:[0-9]+.</size>"), "bare",
+                            "deep<size=18>\n(a/B.h:42)</size>"));
 }
 
 TEST_F(ConsoleTest, AFilterHidesOldAndNewRowsButNotTheBanner) {

@@ -2,6 +2,7 @@
 
 #include "app/setup/LocalKits.h"
 #include "engine/storage/Settings.h"
+#include "kits/AdsKit.h"
 #include "kits/local/LocalAds.h"
 #include "kits/local/TestStore.h"
 #include "services/AdsManager.h"
@@ -49,8 +50,8 @@ protected:
     }
 
     void ListenToPurchases() {
-        KestroPurchasing::Instance->OnPurchase.Subscribe(Process(),
-                                                         [this](const std::string& id, bool) { happened.push_back(id); });
+        KestroPurchasing::Instance->OnPurchase.Subscribe(
+            Process(), [this](const std::string& id, bool) { happened.push_back(id); });
     }
 
     void WriteFile(const char* name, const std::string& text) const { std::ofstream(folder.Path() / name) << text; }
@@ -73,6 +74,16 @@ TEST_F(LocalKitsTest, ATestAdPaysOnlyWhenWatchedToTheEnd) {
     Answer("AdClick");
     Answer("AdClose");
     EXPECT_THAT(happened, ElementsAre("displayed", "clicked", "hidden"));
+}
+
+TEST_F(LocalKitsTest, TheFacadeTellsOfTheRewardAndTheCloseAndEachImpressionIsPaid) {
+    kits::Mediation().Rewarded.RevenuePaid.Subscribe(
+        Process(), [this](const auto& unit, const auto&) { happened.push_back(unit); });
+    kits::Mediation().Rewarded.DetachAll();
+    kits::Ads().ShowRewarded("Here", Note("reward"), Note("closed"));
+    RunSeconds(kits::LocalAds::AdSeconds + 0.1f);
+    Answer("AdContinue");
+    EXPECT_THAT(happened, ElementsAre("test_rewarded", "reward", "closed"));
 }
 
 TEST_F(LocalKitsTest, AnAdThatStallsOrFailsHoldsUpNoOther) {
@@ -98,6 +109,18 @@ TEST_F(LocalKitsTest, APaidPurchaseSurvivesRestartsUntilItIsDeliveredOnce) {
         RunSeconds(3 * kits::TestStore::SecondsBetweenReports);
         EXPECT_THAT(happened, ElementsAre(Coins));
     }
+}
+
+TEST_F(LocalKitsTest, APackIsStillPaidAfterTheStoreLostItsFile) {
+    for (int launch = 0; launch < 2; ++launch) {
+        std::filesystem::remove(folder.Path() / "test-store.json");
+        Launch();
+        Clock::Jump(launch * 1h);
+        ListenToPurchases();
+        KestroPurchasing::Instance->InitiatePurchase(Coins);
+        Answer("TestStoreBuy");
+    }
+    EXPECT_THAT(happened, ElementsAre(Coins, Coins));
 }
 
 TEST_F(LocalKitsTest, AnOwnedProductIsReportedAtEveryStartAndNotSoldAgain) {

@@ -1,4 +1,6 @@
+#include "core/config/DynamicHero.h"
 #include "core/config/IAPConfig.h"
+#include "core/config/StateInfoConfig.h"
 #include "engine/scene/SceneLoader.h"
 #include "library/ResourcesItem.h"
 #include "library/loading/ConfigLibrary.h"
@@ -36,6 +38,15 @@ TEST_F(LibraryLoadingTest, AResourceLoadsWhenWantedAndAgainAfterUnloading) {
 
     EXPECT_TRUE(item.Unload());
     EXPECT_NE(item.Load(), nullptr);
+}
+
+TEST_F(LibraryLoadingTest, AResourceOfAnotherKindLoadsAsNothing) {
+    Write("resources/stunned", "{type: StateInfoConfig, canAttack: true, healthTick: -2}");
+    ResourcesItem<StateInfoConfig> state;
+    DynamicHero hero;
+    state.path = hero.path = "Resources/stunned.yaml";
+    EXPECT_EQ(state.Load()->HealthTick(), -2);
+    EXPECT_EQ(hero.Load(), nullptr);
 }
 
 TEST_F(LibraryLoadingTest, APathNeedsTheFolderAndAnExtension) {

@@ -84,6 +84,14 @@ TEST_F(AdsManagerTest, ALaterAdNeverPaysAStalledRequestOfItsFormat) {
     EXPECT_THAT(happened, ElementsAre("new"));
 }
 
+TEST_F(AdsManagerTest, AnAdAskedForAsAnotherClosesKeepsItsHandlers) {
+    const auto askAgain = [this] { AdsManager::ShowRewardedAd(Process(), "Second", {.onReward = Note("second")}); };
+    AdsManager::ShowRewardedAd(Process(), "First", {.onHidden = askAgain});
+    kit->ads.Watch();
+    kit->ads.Watch();
+    EXPECT_THAT(happened, ElementsAre("unmute", "second", "unmute"));
+}
+
 TEST_F(AdsManagerTest, TimeAndSoundComeBackWithoutADestroyedCallersActions) {
     SceneObject& caller = CreateObject("Caller");
     Request(AdType::Rewarded, caller);
@@ -117,9 +125,9 @@ TEST_F(AdsManagerTest, AnAdBreakWaitsItsConfiguredTime) {
 TEST_F(AdsManagerTest, RevenueIsReportedWhileTheReporterIsEnabled) {
     SceneObject& reporter = Spawn("components: {AdImpression: {}}");
     const kits::AdInfo ad{"unit", "banner", "Net", "Here", 0.25};
-    kit->ads.RevenuePaid.Raise(ad);
+    kit->ads.BannerRevenuePaid.Raise("unit", ad);
     reporter.SetActive(false);
-    kit->ads.RevenuePaid.Raise(ad);
+    kit->ads.BannerRevenuePaid.Raise("unit", ad);
     EXPECT_THAT(kit->events, ElementsAre("ad_impression AppLovin Net unit banner 0.25 USD",
                                          "AdRevenue applovin_max_sdk 0.25 USD Net unit Here"));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Settings.h"
 #include "services/MobileNotifications.h"
+#include "services/RequestIosAuthorizationView.h"
 #include "services/Vibrations.h"
 
 using namespace engine;
@@ -39,6 +40,23 @@ TEST_F(DeviceServicesTest, AStartClearsTheLastNotificationOnlyOnceItWasDelivered
     Clock::Jump(1h);
     startAnew();
     EXPECT_THAT(kit->notifications.Entries(), ElementsAre(Key(1)));
+}
+
+TEST_F(DeviceServicesTest, ThePhoneOnlyWidgetsCanBeWiredInContent) {
+    const auto& prompt = Spawn<RequestIosAuthorizationView>(R"(
+        extends: templates/ui/canvas
+        name: Prompt
+        components:
+          IOSPlugin: {}
+          OpenCrossPromo: {crossPromo: Later}
+          RequestIosAuthorizationView: {holder: ., yesBtn: Allow, laterBtn: Later}
+          MobileNotifications: {requestView: .}
+        children:
+          Later: {rect: {}, components: {Button: {}}}
+          Allow: {rect: {size: 100}, components: {Image: {}, Button: {onClick: {target: Prompt, call: openCrossPromo}}}})");
+    TapOn("Allow");
+    EXPECT_EQ(prompt.YesBtn()->ObjectName(), "Allow");
+    EXPECT_EQ(prompt.LaterBtn()->ObjectName(), "Later");
 }
 
 } // namespace

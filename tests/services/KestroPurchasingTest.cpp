@@ -52,7 +52,7 @@ TEST_F(KestroPurchasingTest, APaidPurchaseThatCannotBeDeliveredStaysPending) {
     kits::Product purchase = kit->store.Paid(Coins);
     EXPECT_EQ(kit->store.Report(purchase), PurchaseResult::Pending) << "before the store is ready";
 
-    kit->store.listener->OnInitialized();
+    kit->store.FinishInitializing();
     purchase.available = false;
     EXPECT_EQ(kit->store.Report(purchase), PurchaseResult::Pending) << "unavailable";
 
@@ -83,6 +83,22 @@ TEST_F(KestroPurchasingTest, APurchaseIsFinishedOnlyOnceItIsSavedAndPaysOnceMean
     Restart();
 }
 
+TEST_F(KestroPurchasingTest, APackIsNotPaidAgainWhenTheGameEndedBeforeTheStoreHeardOfItsDelivery) {
+    const TemporaryFolder folder;
+    Restart(folder.Path());
+    StartServices();
+    Listen();
+    const kits::Product purchase = kit->store.Paid(Coins);
+    kit->store.Report(purchase);
+
+    Restart(folder.Path());
+    StartServices();
+    Listen();
+    EXPECT_EQ(kit->store.Report(purchase), PurchaseResult::Complete);
+    EXPECT_THAT(kit->events, IsEmpty());
+    Restart();
+}
+
 TEST_F(KestroPurchasingTest, NoAdsNeedsNoListenerButDoesNeedAReceipt) {
     StartServices();
     kits::Product unpaid = kit->store.Paid("torvane_noads");
@@ -102,7 +118,7 @@ TEST_F(KestroPurchasingTest, WithoutAStoreNothingIsBoughtAndPricesFallBack) {
     EXPECT_THAT(kit->store.requests, IsEmpty());
     EXPECT_EQ(service.GetLocalizedPrice("?", Coins), "?");
 
-    service.OnInitialized();
+    kit->store.FinishInitializing();
     EXPECT_EQ(service.GetLocalizedPrice("?", Coins), "$1.99");
     EXPECT_EQ(service.GetLocalizedPrice("?", "unknown"), "?");
 }

@@ -49,17 +49,18 @@ TEST_F(SDKInitializerTest, EventsWaitForTheirKitAndAreSentOnceInOrder) {
 
     RunFrames(5);
     EXPECT_TRUE(services.IsPurchaseVerificationInitialized());
-    EXPECT_THAT(kit->events, ElementsAre("AnalyticsStarted", "Design Early:Design",
-                                         "AttributionStarted Sandbox Info True True", "Track first 3",
-                                         "VerificationStarted Sandbox Info", "GameStart", "ActivateApp", "AppStarted",
-                                         "one True", "two"));
+    EXPECT_FALSE(Settings::HasKey("FirstSessionDate"));
+    EXPECT_THAT(kit->events,
+                ElementsAre("AnalyticsStarted", "Design Early:Design", "AttributionStarted Sandbox Info True True",
+                            "Track first 3", "VerificationStarted Sandbox Info", "GameStart", "ActivateApp",
+                            "AppStarted", "one True", "two"));
 }
 
 TEST_F(SDKInitializerTest, AttributionStartsFirstWhenMediationIsReadyAndASecondCopyGoes) {
     kit->ads.FinishInitializing();
     const SDKInitializer& first = Create();
-    EXPECT_THAT(kit->events, ElementsAre(StartsWith("Attribution"), StartsWith("Verification"), "GameStart",
-                                         "AnalyticsStarted"));
+    EXPECT_THAT(kit->events,
+                ElementsAre(StartsWith("Attribution"), StartsWith("Verification"), "GameStart", "AnalyticsStarted"));
     EXPECT_TRUE(Spawn("components: {SDKInitializer: {}}").IsDestroyed());
     EXPECT_EQ(SDKInitializer::Instance, &first);
 }
@@ -96,7 +97,8 @@ TEST_F(SDKInitializerTest, AVerdictOnAPurchaseGoesToAttribution) {
         services.VerifyPurchaseAndroid("sku", "token", "payload", "t1", 2.5, "EUR");
         RunFrames(2);
     }
-    EXPECT_THAT(Tracked(), ElementsAre("Track bought sku t1 2.5 EUR t1", "Track failedA sku t1", "Track failedB sku t1"));
+    EXPECT_THAT(Tracked(),
+                ElementsAre("Track bought sku t1 2.5 EUR t1", "Track failedA sku t1", "Track failedB sku t1"));
 }
 
 } // namespace

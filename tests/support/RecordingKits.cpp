@@ -60,7 +60,7 @@ void RecordingStore::Initialize(engine::Object& owner, StoreListener& newListene
         if (owner && startFailure)
             listener->OnInitializeFailed(*startFailure);
         else if (owner)
-            listener->OnInitialized();
+            FinishInitializing();
     });
 }
 

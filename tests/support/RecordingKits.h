@@ -28,8 +28,8 @@ public:
     void Watch();
     void FinishInitializing();
 
-    void ShowRewarded(const std::string& placement) override { Request(placement, true); }
-    void ShowInterstitial(const std::string& placement) override { Request(placement, false); }
+    void ShowRewarded(const std::string& placement, Callback, Callback) override { Request(placement, true); }
+    void ShowInterstitial(const std::string& placement, Callback) override { Request(placement, false); }
     void ShowBanner() override { bannerShown = true; }
     void HideBanner() override { bannerShown = false; }
     bool IsInitialized() const override { return initialized; }
@@ -54,10 +54,11 @@ private:
 };
 
 /// A store in which every registered product costs "$1.99", and a purchase stalls until the test reports it.
-class RecordingStore final : public kits::StoreKit {
+class RecordingStore final : public kits::StoreKit, public kits::StoreController, public kits::StoreExtensions {
 public:
     explicit RecordingStore(kits::AnswerQueue& answers) : answers(answers) {}
 
+    void FinishInitializing() { listener->OnInitialized(*this, *this); }
     /// The product with a receipt and a new transaction: "t1", "t2" and so on.
     kits::Product Paid(const std::string& productId);
     kits::PurchaseResult Report(const kits::Product& purchase) { return listener->ProcessPurchase(purchase); }

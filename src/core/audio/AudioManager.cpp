@@ -14,10 +14,14 @@ struct Channel {
     const char* parameter;
     const char* key;
 
-    bool IsSwitchedOn() const { return Settings::GetFlag(key, true); }
     void Switch(AudioMixer& mixer, bool on) const {
         Settings::SetFlag(key, on);
         mixer.SetLevel(parameter, on ? 0 : AudioMixer::Silence);
+    }
+
+    void RestoreIfSwitchedOn(AudioMixer& mixer) const {
+        if (Settings::GetFlag(key, true))
+            Switch(mixer, true);
     }
 };
 
@@ -41,8 +45,8 @@ void AudioManager::Init() {
     GameEvents::Receive<GameEvents::UnmuteMusic>().Subscribe(*this, [this] { UnmuteMusic(); });
     GameEvents::Receive<GameEvents::MuteEffect>().Subscribe(*this, [this] { MuteEffects(); });
     GameEvents::Receive<GameEvents::UnmuteEffect>().Subscribe(*this, [this] { UnmuteEffects(); });
-    GameEvents::Receive<GameEvents::MuteAll>().Subscribe(*this, [this] { MuteForAd(); });
-    GameEvents::Receive<GameEvents::UnmuteAll>().Subscribe(*this, [this] { UnmuteFromAd(); });
+    GameEvents::Receive<GameEvents::MuteAll>().Subscribe(*this, [this] { MuteAll(); });
+    GameEvents::Receive<GameEvents::UnmuteAll>().Subscribe(*this, [this] { UnmuteAll(); });
     for (const Channel& channel : {Music, Effects})
         channel.Switch(*masterMixer, Settings::GetInt(channel.key, 1) != 0);
 }
@@ -64,12 +68,21 @@ void AudioManager::UnmuteEffects() {
 }
 
 void AudioManager::MuteForAd() {
-    for (const Channel& channel : {Music, Effects})
-        masterMixer->SetLevel(channel.parameter, AudioMixer::Silence);
+    masterMixer->SetLevel(Music.parameter, AudioMixer::Silence);
+    masterMixer->SetLevel("SFXVolume", AudioMixer::Silence);
 }
 
 void AudioManager::UnmuteFromAd() {
-    for (const Channel& channel : {Music, Effects})
-        if (channel.IsSwitchedOn())
-            channel.Switch(*masterMixer, true);
+    Effects.RestoreIfSwitchedOn(*masterMixer);
+    Music.RestoreIfSwitchedOn(*masterMixer);
+}
+
+void AudioManager::MuteAll() {
+    masterMixer->SetLevel(Music.parameter, AudioMixer::Silence);
+    masterMixer->SetLevel(Effects.parameter, AudioMixer::Silence);
+}
+
+void AudioManager::UnmuteAll() {
+    Music.RestoreIfSwitchedOn(*masterMixer);
+    Effects.RestoreIfSwitchedOn(*masterMixer);
 }

@@ -20,10 +20,15 @@ public:
     void MuteEffects();
     void UnmuteEffects();
 
-    /// These leave the switches as they are: what the player turned off stays silent.
+    /// Silences the mixer's "Music" and, where it has one, its "SFXVolume". Ads use the MuteAll message instead.
     void MuteForAd();
+    /// What the player turned off stays silent.
     void UnmuteFromAd();
 
 private:
+    /// These leave the saved switches as they are.
+    void MuteAll();
+    void UnmuteAll();
+
     engine::Ref<engine::AudioMixer> masterMixer;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "battle/actors/Hero.h"
 #include "library/ResourcesItem.h"
 
-class Hero;
-
 /// A hero's template, loaded on demand.
-using DynamicHero = KestroLibrary::ResourcesItem<Hero>;
+class DynamicHero final : public KestroLibrary::ResourcesItem<Hero> {};

@@ -4,8 +4,8 @@
 #include "core/progress/Strings.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/storage/Settings.h"
+#include "library/RigidbodyExt.h"
 
 #include <algorithm>
 
@@ -40,11 +40,7 @@ bool HasParameter(const Animator& animator, const std::string& paramName) {
 }
 
 void ImpulseToLandOn(RigidBody& body, const Vec3& target, float period) {
-    body.SetKinematic(false);
-    body.SetDrag(0);
-    body.SetUseGravity(true);
-    const Vec3 fall = WorldUp * (0.5f * Physics::Gravity().y * period * period);
-    body.SetVelocity((target - body.Position() - fall) / period);
+    KestroLibrary::RigidbodyExt::ImpulseToLandOn(body, target, period);
 }
 
 std::string Filter2PowNumberText(int num) {

@@ -25,7 +25,8 @@ bool HasParameter(const engine::Animator& animator, const std::string& paramName
 void ImpulseToLandOn(engine::RigidBody& body, const engine::Vec3& target, float period);
 /// Above 1000, whole thousands with a "k": 25999 gives "25k".
 std::string Filter2PowNumberText(int num);
-/// The start and the end of each segment of a ray that bounces off colliders.
+/// The start and the end of each segment of a ray that bounces off colliders. Only the way that
+/// `direction` points counts, not its length.
 std::vector<engine::Vec3> DrawReflectionPattern(engine::Vec3 position, engine::Vec3 direction, int reflectionsRemaining,
                                                 float maxDistance, engine::LayerMask mask);
 

@@ -11,10 +11,9 @@ void Command::ExecuteCommand(const Parameters& parameters) const {
         action(parameters);
         return;
     }
-    const std::string wanted =
-        minParameters == maxParameters
-            ? fmt::format("exactly {} parameter{}", minParameters, minParameters >= 2 ? "s" : "")
-            : fmt::format("between {} and {} parameters", minParameters, maxParameters);
+    const std::string wanted = minParameters == maxParameters
+                                   ? fmt::format("exactly {} parameter{}", minParameters, minParameters >= 2 ? "s" : "")
+                                   : fmt::format("between {} and {} parameters", minParameters, maxParameters);
     engine::Log::Error(
         fmt::format("<color={}>ERROR: {} requires {}</color>", Console::instance->ErrorColor(), trigger, wanted));
 }

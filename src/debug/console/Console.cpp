@@ -49,15 +49,15 @@ std::string LocationSuffix(const std::string& trace) {
 
 void Console::Describe(TypeBuilder<Console>& type) {
     type.ClassField("instance", instance)
-.Required("highlightColor", &Console::highlightColor)
-.Required("errorColor", &Console::errorColor)
-.Required("viewport", &Console::viewport)
-.Required("logElementObj", &Console::logElementObj)
-.Required("traceLog", &Console::traceLog)
-.Required("errorNotification", &Console::errorNotification)
-.Operation("CleanAllLogs", &Console::CleanAllLogs)
-.Operation("RebuildLayout", &Console::RebuildLayout)
-.Operation("SendCommand", &Console::SendCommand);
+        .Required("highlightColor", &Console::highlightColor)
+        .Required("errorColor", &Console::errorColor)
+        .Required("viewport", &Console::viewport)
+        .Required("logElementObj", &Console::logElementObj)
+        .Required("traceLog", &Console::traceLog)
+        .Required("errorNotification", &Console::errorNotification)
+        .Operation("CleanAllLogs", &Console::CleanAllLogs)
+        .Operation("RebuildLayout", &Console::RebuildLayout)
+        .Operation("SendCommand", &Console::SendCommand);
 }
 
 void Console::AddCommand(Command command) {
@@ -105,10 +105,12 @@ bool& Console::Filter(int group) {
     return group == LogGroup ? showingLogs : group == WarningGroup ? showingWarnings : showingErrors;
 }
 
+void Console::SetShowing(int typeIndex, bool show) {
+    if (typeIndex >= LogGroup && typeIndex <= ErrorGroup)
+        Filter(typeIndex) = show;
+}
+
 void Console::SwitchElementsVisibility(int typeIndex, bool show) {
-    if (typeIndex < LogGroup || typeIndex > ErrorGroup)
-        return;
-    Filter(typeIndex) = show;
     for (const Ref<LogElement>& row : elements)
         if (GroupOf(row->Type()) == typeIndex)
             row->GetObject().SetActive(show);

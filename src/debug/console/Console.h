@@ -28,7 +28,9 @@ public:
     void Initialize();
     /// From any thread. The row is made in the next frame.
     void LogMessageReceived(const std::string& logString, const std::string& stackTrace, engine::LogType type);
-    /// Group 0 is logs, 1 warnings and 2 all kinds of error. Rows that come later follow too.
+    /// Whether rows that come later are shown. Group 0 is logs, 1 warnings and 2 all kinds of error.
+    void SetShowing(int typeIndex, bool show);
+    /// The same for the rows so far.
     void SwitchElementsVisibility(int typeIndex, bool show);
     void CleanAllLogs();
     void RebuildLayout() const;

@@ -16,10 +16,10 @@ constexpr float StartHeight = -80;
 
 void ErrorNotification::Describe(TypeBuilder<ErrorNotification>& type) {
     type.Required("ostrelDebugger", &ErrorNotification::ostrelDebugger)
-.Required("container", &ErrorNotification::container)
-.Required("text", &ErrorNotification::text)
-.Operation("HideError", &ErrorNotification::HideError)
-.Operation("ClickError", &ErrorNotification::ClickError);
+        .Required("container", &ErrorNotification::container)
+        .Required("text", &ErrorNotification::text)
+        .Operation("HideError", &ErrorNotification::HideError)
+        .Operation("ClickError", &ErrorNotification::ClickError);
 }
 
 void ErrorNotification::ShowError(const std::string& errorTxt) const {

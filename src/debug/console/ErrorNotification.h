@@ -5,11 +5,10 @@
 namespace engine {
 class RectTransform;
 class Text;
-}
+} // namespace engine
 class OstrelDebugger;
 
 namespace Ostrel {
-
 
 /// The banner that slides in for an error while the console is out of view. A tap opens the console.
 class ErrorNotification final : public engine::Component {

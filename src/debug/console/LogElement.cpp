@@ -16,16 +16,17 @@ constexpr Color DarkBackground{0.13f, 0.13f, 0.13f, 1};
 
 void LogElement::Describe(TypeBuilder<LogElement>& type) {
     type.Required("text", &LogElement::text)
-.Required("image", &LogElement::image)
-.Required("background", &LogElement::background)
-.Field("layoutGroup", &LogElement::layoutGroup)
-.Field("logSrite", &LogElement::logSrite)
-.Field("warningSprite", &LogElement::warningSprite)
-.Field("errorSprite", &LogElement::errorSprite)
-.Operation("ShowTrace", &LogElement::ShowTrace);
+        .Required("image", &LogElement::image)
+        .Required("background", &LogElement::background)
+        .Field("layoutGroup", &LogElement::layoutGroup)
+        .Field("logSrite", &LogElement::logSrite)
+        .Field("warningSprite", &LogElement::warningSprite)
+        .Field("errorSprite", &LogElement::errorSprite)
+        .Operation("ShowTrace", &LogElement::ShowTrace);
 }
 
-void LogElement::InitializeLog(const std::string& log, bool applyBackground, const std::string& stacktrace, LogType type) {
+void LogElement::InitializeLog(const std::string& log, bool applyBackground, const std::string& stacktrace,
+                               LogType type) {
     trace = stacktrace;
     logType = type;
     text->SetText(log);

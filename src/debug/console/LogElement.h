@@ -8,7 +8,7 @@ class Image;
 class LayoutGroup;
 class Sprite;
 class Text;
-}
+} // namespace engine
 
 namespace Ostrel {
 
@@ -19,7 +19,8 @@ class LogElement final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<LogElement>& type);
 
-    void InitializeLog(const std::string& log, bool applyBackground, const std::string& stacktrace, engine::LogType type);
+    void InitializeLog(const std::string& log, bool applyBackground, const std::string& stacktrace,
+                       engine::LogType type);
     void ShowTrace();
 
     engine::LogType Type() const { return logType; }

@@ -13,10 +13,10 @@ constexpr float SwitchedOffAlpha = 0.12f;
 
 void SwitchLogVisibility::Describe(TypeBuilder<SwitchLogVisibility>& type) {
     type.Required("console", &SwitchLogVisibility::console)
-.Field("canvasGroup", &SwitchLogVisibility::canvasGroup)
-.Field("disableColor", &SwitchLogVisibility::disableColor)
-.Field("activeColor", &SwitchLogVisibility::activeColor)
-.Operation("Switch", &SwitchLogVisibility::Switch);
+        .Field("canvasGroup", &SwitchLogVisibility::canvasGroup)
+        .Field("disableColor", &SwitchLogVisibility::disableColor)
+        .Field("activeColor", &SwitchLogVisibility::activeColor)
+        .Operation("Switch", &SwitchLogVisibility::Switch);
 }
 
 void SwitchLogVisibility::Switch(int index) {
@@ -24,6 +24,7 @@ void SwitchLogVisibility::Switch(int index) {
         canvasGroup = Require<CanvasGroup>();
     active = !active;
     canvasGroup->SetAlpha(active ? 1 : SwitchedOffAlpha);
+    console->SetShowing(index, active);
     console->SwitchElementsVisibility(index, active);
 }
 

@@ -19,18 +19,19 @@ constexpr const char* NoTrace =
 
 void TraceLog::Describe(TypeBuilder<TraceLog>& type) {
     type.Required("text", &TraceLog::text)
-.Required("scrollRect", &TraceLog::scrollRect)
-.Required("main", &TraceLog::main)
-.Required("background", &TraceLog::background)
-.Operation("HideTraceLog", &TraceLog::HideTraceLog);
+        .Required("scrollRect", &TraceLog::scrollRect)
+        .Required("main", &TraceLog::main)
+        .Required("background", &TraceLog::background)
+        .Operation("HideTraceLog", &TraceLog::HideTraceLog);
 }
 
 void TraceLog::ShowTraceLog(const std::string& trace) {
     GetObject().SetActive(true);
     text->SetText(trace.empty() ? NoTrace : trace);
     Tweens::Fade(*background, ShownAlpha, ShowSeconds);
-    Tweens::Scale(main->GetTransform(), Vec3(1), ShowSeconds,
-                  {Ease::OutBack, [view = scrollRect] { view->SetNormalizedPosition({0, 1}); }});
+    Tweens::Scale(main->GetTransform(), Vec3(1), ShowSeconds, {Ease::OutBack, [view = scrollRect] {
+                                                                   view->SetNormalizedPosition({0, 1});
+                                                               }});
 }
 
 void TraceLog::HideTraceLog() {

@@ -6,10 +6,9 @@ namespace engine {
 class CanvasGroup;
 class ScrollView;
 class Text;
-}
+} // namespace engine
 
 namespace Ostrel {
-
 
 /// The window that pops in over the console to show a stack trace.
 class TraceLog final : public engine::Component {

@@ -10,8 +10,8 @@ using namespace engine;
 
 void Actions::Describe(TypeBuilder<Actions>& type) {
     type.Required("fieldPrefab", &Actions::fieldPrefab)
-.Required("functionPrefab", &Actions::functionPrefab)
-.Required("generalPivot", &Actions::generalPivot);
+        .Required("functionPrefab", &Actions::functionPrefab)
+        .Required("generalPivot", &Actions::generalPivot);
 }
 
 void Actions::LoadData() {

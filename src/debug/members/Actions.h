@@ -7,7 +7,6 @@ class ActionsVariable;
 
 namespace Ostrel {
 
-
 /// The actions tab: while it is shown, a button for each operation of a live component that is marked ConsoleFunction
 /// and an editor for each field marked ConsoleField.
 class Actions final : public engine::Component {

@@ -7,8 +7,8 @@ using namespace engine;
 
 void ActionsFunction::Describe(TypeBuilder<ActionsFunction>& type) {
     type.Required("text", &ActionsFunction::text)
-.Field("darkColor", &ActionsFunction::darkColor)
-.Operation("ExecuteCommand", &ActionsFunction::ExecuteCommand);
+        .Field("darkColor", &ActionsFunction::darkColor)
+        .Operation("ExecuteCommand", &ActionsFunction::ExecuteCommand);
 }
 
 void ActionsFunction::Initialize(const OperationInfo& method, Component& component, bool isDark) {

@@ -12,15 +12,15 @@ using namespace engine;
 
 void ActionsVariable::Describe(TypeBuilder<ActionsVariable>& type) {
     type.Required("text", &ActionsVariable::text)
-.Required("inputField", &ActionsVariable::inputField)
-.Required("booleanUI", &ActionsVariable::booleanUI)
-.Required("vector3UI", &ActionsVariable::vector3UI)
-.Required("vector2UI", &ActionsVariable::vector2UI)
-.Field("darkColor", &ActionsVariable::darkColor)
-.Operation("OnTextChanged", &ActionsVariable::OnTextChanged)
-.Operation("OnBooleanChanged", &ActionsVariable::OnBooleanChanged)
-.Operation("OnVector3Changed", &ActionsVariable::OnVector3Changed)
-.Operation("OnVector2Changed", &ActionsVariable::OnVector2Changed);
+        .Required("inputField", &ActionsVariable::inputField)
+        .Required("booleanUI", &ActionsVariable::booleanUI)
+        .Required("vector3UI", &ActionsVariable::vector3UI)
+        .Required("vector2UI", &ActionsVariable::vector2UI)
+        .Field("darkColor", &ActionsVariable::darkColor)
+        .Operation("OnTextChanged", &ActionsVariable::OnTextChanged)
+        .Operation("OnBooleanChanged", &ActionsVariable::OnBooleanChanged)
+        .Operation("OnVector3Changed", &ActionsVariable::OnVector3Changed)
+        .Operation("OnVector2Changed", &ActionsVariable::OnVector2Changed);
 }
 
 void ActionsVariable::Initialize(const FieldInfo& field, Component& component, bool isDark) {
@@ -44,7 +44,9 @@ void ActionsVariable::Initialize(const FieldInfo& field, Component& component, b
         vector2UI->Init(pair->x, pair->y);
     } else {
         inputField->SetTextSilently(FieldText(field, component));
-        inputField->SetKind(type == FieldKind::Int ? EntryKind::Integer : type == FieldKind::Float ? EntryKind::Decimal : EntryKind::Standard);
+        inputField->SetKind(type == FieldKind::Int     ? EntryKind::Integer
+                            : type == FieldKind::Float ? EntryKind::Decimal
+                                                       : EntryKind::Standard);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 class Text;
 class TextEntry;
-}
+} // namespace engine
 class BooleanUI;
 class Vector2UI;
 class Vector3UI;

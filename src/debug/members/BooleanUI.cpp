@@ -15,9 +15,9 @@ constexpr Color OffColor{0.5f, 0.5f, 0.5f, 1};
 
 void BooleanUI::Describe(TypeBuilder<BooleanUI>& type) {
     type.Required("dotPosition", &BooleanUI::dotPosition)
-.Required("dotColor", &BooleanUI::dotColor)
-.Field("onSwitch", &BooleanUI::onSwitch)
-.Operation("SwitchBool", &BooleanUI::SwitchBool);
+        .Required("dotColor", &BooleanUI::dotColor)
+        .Field("onSwitch", &BooleanUI::onSwitch)
+        .Operation("SwitchBool", &BooleanUI::SwitchBool);
 }
 
 void BooleanUI::Init(bool state) {

@@ -6,7 +6,7 @@
 namespace engine {
 class Image;
 class RectTransform;
-}
+} // namespace engine
 
 /// The toggle that edits a flag.
 class BooleanUI final : public engine::Component {

@@ -1,6 +1,5 @@
 #include "debug/members/DebuggingVariable.h"
 
-#include "debug/members/FieldKind.h"
 #include "engine/ui/Text.h"
 
 namespace Ostrel {
@@ -14,19 +13,34 @@ void DebuggingVariable::Describe(TypeBuilder<DebuggingVariable>& type) {
 void DebuggingVariable::Initialize(const FieldInfo& field, Component& component) {
     fieldInfo = &field;
     parentObj = component;
-    Show(FieldText(field, component));
+    type = KindOfField(field);
+    Remember();
+    Show();
 }
 
 void DebuggingVariable::OnFrame() {
-    if (!parentObj)
-        return;
-    if (std::string value = FieldText(*fieldInfo, *parentObj); value != shownValue)
-        Show(std::move(value));
+    if (parentObj && Remember())
+        Show();
 }
 
-void DebuggingVariable::Show(std::string value) {
-    shownValue = std::move(value);
-    text->SetText(fieldInfo->name + ": " + shownValue);
+template <class Value>
+bool DebuggingVariable::RememberIn(Value& last) const {
+    const Value& now = *fieldInfo->As<Value>(*parentObj);
+    return std::exchange(last, now) != now;
+}
+
+bool DebuggingVariable::Remember() {
+    switch (type) {
+    case FieldKind::Int: return RememberIn(intValue);
+    case FieldKind::Float: return RememberIn(floatValue);
+    case FieldKind::Text: return RememberIn(stringValue);
+    case FieldKind::Bool: return RememberIn(boolValue);
+    default: return false;
+    }
+}
+
+void DebuggingVariable::Show() const {
+    text->SetText(fieldInfo->name + ": " + FieldText(*fieldInfo, *parentObj));
 }
 
 } // namespace Ostrel

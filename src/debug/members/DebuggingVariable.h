@@ -1,5 +1,6 @@
 #pragma once
 
+#include "debug/members/FieldKind.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -7,7 +8,6 @@ class Text;
 }
 
 namespace Ostrel {
-
 
 /// A row of the watch tab. It keeps its last text once the field's component is gone.
 class DebuggingVariable final : public engine::Component {
@@ -18,12 +18,21 @@ public:
 
 private:
     void OnFrame() override;
-    void Show(std::string value);
+    /// Reads the field. True when it differs from the value remembered before.
+    bool Remember();
+    template <class Value>
+    bool RememberIn(Value& last) const;
+    void Show() const;
 
     const engine::FieldInfo* fieldInfo = nullptr;
     engine::Ref<engine::Component> parentObj;
     engine::Ref<engine::Text> text;
-    std::string shownValue;
+    FieldKind type = FieldKind::Other;
+
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+    bool boolValue = false;
 };
 
 } // namespace Ostrel

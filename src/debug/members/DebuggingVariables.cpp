@@ -10,7 +10,7 @@ using namespace engine;
 
 void DebuggingVariables::Describe(TypeBuilder<DebuggingVariables>& type) {
     type.Required("spawnPivot", &DebuggingVariables::spawnPivot)
-.Required("debuggingVariableObj", &DebuggingVariables::debuggingVariableObj);
+        .Required("debuggingVariableObj", &DebuggingVariables::debuggingVariableObj);
 }
 
 void DebuggingVariables::LoadData() {

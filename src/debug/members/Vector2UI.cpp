@@ -9,10 +9,10 @@ using namespace engine;
 
 void Vector2UI::Describe(TypeBuilder<Vector2UI>& type) {
     type.Required("x", &Vector2UI::x)
-.Required("y", &Vector2UI::y)
-.Field("onSomethingChanged", &Vector2UI::onSomethingChanged)
-.Operation("OnChangedX", &Vector2UI::OnChangedX)
-.Operation("OnChangedY", &Vector2UI::OnChangedY);
+        .Required("y", &Vector2UI::y)
+        .Field("onSomethingChanged", &Vector2UI::onSomethingChanged)
+        .Operation("OnChangedX", &Vector2UI::OnChangedX)
+        .Operation("OnChangedY", &Vector2UI::OnChangedY);
 }
 
 void Vector2UI::Init(float firstX, float firstY) {

@@ -9,12 +9,12 @@ using namespace engine;
 
 void Vector3UI::Describe(TypeBuilder<Vector3UI>& type) {
     type.Required("x", &Vector3UI::x)
-.Required("y", &Vector3UI::y)
-.Required("z", &Vector3UI::z)
-.Field("onSomethingChanged", &Vector3UI::onSomethingChanged)
-.Operation("OnChangedX", &Vector3UI::OnChangedX)
-.Operation("OnChangedY", &Vector3UI::OnChangedY)
-.Operation("OnChangedZ", &Vector3UI::OnChangedZ);
+        .Required("y", &Vector3UI::y)
+        .Required("z", &Vector3UI::z)
+        .Field("onSomethingChanged", &Vector3UI::onSomethingChanged)
+        .Operation("OnChangedX", &Vector3UI::OnChangedX)
+        .Operation("OnChangedY", &Vector3UI::OnChangedY)
+        .Operation("OnChangedZ", &Vector3UI::OnChangedZ);
 }
 
 void Vector3UI::Init(float firstX, float firstY, float firstZ) {

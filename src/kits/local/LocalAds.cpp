@@ -13,11 +13,22 @@ AdInfo TestAd(const std::string& format, const std::string& placement) {
 }
 } // namespace
 
+void LocalAds::ShowRewarded(const std::string& placement, Callback onReward, Callback onClosed) {
+    Request({.rewarded = true,
+             .info = TestAd("rewarded", placement),
+             .onReward = std::move(onReward),
+             .onClosed = std::move(onClosed)});
+}
+
+void LocalAds::ShowInterstitial(const std::string& placement, Callback onClosed) {
+    Request({.info = TestAd("interstitial", placement), .onClosed = std::move(onClosed)});
+}
+
 void LocalAds::ShowBanner() {
     if (banner.IsOpen())
         return;
     banner.Open("banner");
-    answers.Post([this] { mediation.RecordImpression(TestAd("banner", "")); });
+    answers.Post([this] { mediation.RecordImpression(mediation.BannerRevenuePaid, TestAd("banner", "")); });
 }
 
 void LocalAds::Update() {
@@ -27,13 +38,13 @@ void LocalAds::Update() {
     ShowCountdown();
 }
 
-void LocalAds::Request(bool rewarded, const std::string& placement) {
-    if (std::ranges::count(ads, rewarded, &Ad::rewarded) > 0)
+void LocalAds::Request(Ad ad) {
+    if (std::ranges::count(ads, ad.rewarded, &Ad::rewarded) > 0)
         return;
-    const AdFate fate = nextFate();
-    if (fate == AdFate::Stalls)
+    ad.fate = nextFate();
+    if (ad.fate == AdFate::Stalls)
         return;
-    ads.push_back({rewarded, fate, TestAd(rewarded ? "rewarded" : "interstitial", placement)});
+    ads.push_back(std::move(ad));
     if (ads.size() == 1)
         answers.Post([this] { Begin(); });
 }
@@ -47,7 +58,7 @@ void LocalAds::Begin() {
     }
     OpenCard();
     CallbacksOf(ad).Displayed.Raise(ad.info);
-    mediation.RecordImpression(ad.info);
+    mediation.RecordImpression(CallbacksOf(ad).RevenuePaid, ad.info);
     if (ad.fate == AdFate::Clicked)
         Click();
 }
@@ -78,11 +89,18 @@ void LocalAds::Click() {
 void LocalAds::CloseCard() {
     card.Close();
     const Ad ad = ads.front();
-    if (ad.rewarded && secondsLeft <= 0)
-        answers.Post([this, ad] { mediation.Rewarded.RewardReceived.Raise(ad.info, {"reward", 1}); });
+    if (ad.rewarded && secondsLeft <= 0) {
+        answers.Post([this, ad] {
+            mediation.Rewarded.RewardReceived.Raise(ad.info, {"reward", 1});
+            if (ad.onReward)
+                ad.onReward();
+        });
+    }
     answers.Post([this, ad] {
         EndAndBeginNext();
         CallbacksOf(ad).Hidden.Raise(ad.info);
+        if (ad.onClosed)
+            ad.onClosed();
     });
 }
 

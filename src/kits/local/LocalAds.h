@@ -15,8 +15,8 @@ public:
     LocalAds(LocalMediation& mediation, AnswerQueue& answers, std::function<AdFate()> nextFate)
         : mediation(mediation), answers(answers), nextFate(std::move(nextFate)) {}
 
-    void ShowRewarded(const std::string& placement) override { Request(true, placement); }
-    void ShowInterstitial(const std::string& placement) override { Request(false, placement); }
+    void ShowRewarded(const std::string& placement, Callback onReward, Callback onClosed) override;
+    void ShowInterstitial(const std::string& placement, Callback onClosed) override;
     void ShowBanner() override;
     void HideBanner() override { banner.Close(); }
 
@@ -26,11 +26,13 @@ public:
 private:
     struct Ad {
         bool rewarded = false;
-        AdFate fate = AdFate::Shown;
         AdInfo info;
+        Callback onReward;
+        Callback onClosed;
+        AdFate fate = AdFate::Shown;
     };
 
-    void Request(bool rewarded, const std::string& placement);
+    void Request(Ad ad);
     void Begin();
     void OpenCard();
     void ShowCountdown() const;

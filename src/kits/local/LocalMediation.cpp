@@ -44,9 +44,9 @@ void LocalMediation::ShowDebugger() {
     statusPage.OnTap("MediationClose", [this] { statusPage.Close(); });
 }
 
-void LocalMediation::RecordImpression(const AdInfo& ad) {
+void LocalMediation::RecordImpression(const RevenueSignal& revenuePaid, const AdInfo& ad) {
     ++impressions;
-    RevenuePaid.Raise(ad);
+    revenuePaid.Raise(ad.adUnitId, ad);
 }
 
 } // namespace kits

@@ -19,7 +19,7 @@ public:
     void ShowDebugger() override;
 
     /// Counts an impression and raises its revenue.
-    void RecordImpression(const AdInfo& ad);
+    void RecordImpression(const RevenueSignal& revenuePaid, const AdInfo& ad);
 
 private:
     void SetConsent(bool given);

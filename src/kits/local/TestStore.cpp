@@ -1,6 +1,7 @@
 #include "kits/local/TestStore.h"
 
 #include "engine/content/Content.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "kits/local/TestStorePrices.h"
 
@@ -33,7 +34,7 @@ void TestStore::Initialize(engine::Object& owner, StoreListener& newListener, co
     answers.Post([this] {
         if (!listenerOwner)
             return;
-        listener->OnInitialized();
+        listener->OnInitialized(*this, *this);
         Report(true);
     });
 }
@@ -84,7 +85,8 @@ void TestStore::Offer(const std::string& productId, PurchaseFate fate) {
 
 void TestStore::Sell(const std::string& productId) {
     salesMade = engine::SaturatingAdd(salesMade, 1);
-    sales.push_back({productId, fmt::format("test-{}", salesMade)});
+    // The count alone would begin again if the file were lost, and the game pays each transaction only once.
+    sales.push_back({productId, fmt::format("test-{}-{}", engine::Clock::Format(engine::Clock::Now()), salesMade)});
     Save();
     answers.Post([this] { Report(false); });
 }

@@ -10,7 +10,7 @@ namespace kits {
 
 /// A store that charges nothing. It keeps owned and unfinished purchases in test-store.json, reports both at every
 /// start, and goes on reporting the unfinished ones until the game takes them.
-class TestStore final : public StoreKit {
+class TestStore final : public StoreKit, public StoreController, public StoreExtensions {
 public:
     /// Real time.
     static constexpr float SecondsBetweenReports = 2;

@@ -49,7 +49,7 @@ void Show(Object& owner, const std::string& placement, const Reactions& reaction
         Tell(reactions.closed);
     });
 
-    kits::Ads().ShowRewarded(placement);
+    kits::Ads().ShowRewarded(placement, [] {}, {});
     GameEvents::Publish(GameEvents::MuteAll{});
 }
 

@@ -134,7 +134,7 @@ bool StoreViewController::WasEverOpened() {
 Routine StoreViewController::DelayedSetPurchasedButtons() {
     co_await Until([] { return GameManager::Instance->KestroPurchasingRoutineChecked(); });
     co_await NextFrame();
-    if (KestroPurchasing::Instance && KestroPurchasing::Instance->IsInitialized())
+    if (KestroPurchasing::IsReady())
         SetPurchaseButtons();
 }
 
