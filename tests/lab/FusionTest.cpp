@@ -135,7 +135,7 @@ TEST_F(Fusion, AnOwnedHeroOfALaterHeadquartersKeepsItsPairLit) {
     FinishOnboarding();
     EnterLab();
     BodyPartType& tail = Content::Load<BodyPartType>("catalogue/materials/tail");
-    MaterialBench::SpawnMaterialPrefab(tail, Vec3(0), NoRotation)
+    HeroLab::SpawnMaterialPrefab(tail, Vec3(0), NoRotation)
         .GetTransform()
         .SetParent(&Named("HeroLab").GetTransform());
     RunFrames();

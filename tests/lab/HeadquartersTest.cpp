@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lab/headquarters/HeroHqController.h"
+#include "lab/headquarters/UpgradeButton.h"
 #include "lab/wallet/Wallet.h"
 #include "support/GameTest.h"
 
@@ -32,6 +33,7 @@ protected:
               Text: {}
               UpgradeButton: {hqUpgradeType: Building, amountToAd: 2, btn: ., costTxt: ., currencyIcon: ., alertImg: Alert}
             children: {Alert: {}})");
+        Write("test/crater", "{extends: test/button}");
         Settings::SetFlag("HQOnboarding");
     }
 
@@ -65,7 +67,7 @@ protected:
               Volcano:
                 active: false
                 components: {Headquarter: {hqType: Volcano, displayName: Volcano, btnHolder: Buttons}}
-                children: {Buttons: {children: {Crater: {extends: test/button}}}}
+                children: {Buttons: {children: {Crater: {extends: test/crater}}}}
               View:
                 components:
                   HeroHQView:
@@ -226,4 +228,21 @@ TEST_F(Headquarters, SavedNumbersOutOfRangeLeaveItPlayable) {
     EXPECT_EQ(controller.CurrentHqIndex(), 1);
     EXPECT_EQ(controller.GetProgressBarFillPct(), 0);
     EXPECT_TRUE(IsOnSale("Crater"));
+}
+
+TEST_F(Headquarters, ASavedLevelBeyondThePriceListCountsAsTheLast) {
+    Settings::SetInt("CurrentHq", -1);
+    Settings::SetInt("TowerRoofLevel", INT_MAX);
+    Settings::SetInt("TowerBuildingLevel", 1);
+    const HeroHqController& controller = Open(0);
+
+    EXPECT_EQ(controller.CurrentHqIndex(), 0);
+    EXPECT_EQ(TextOf("Roof"), "Max");
+    EXPECT_EQ(Named("Roof").Require<UpgradeButton>().GetCurrentCost(), 60);
+}
+
+TEST_F(Headquarters, OneWithNoLevelsIsEmpty) {
+    Write("test/crater", "{}");
+    Settings::SetInt("CurrentHq", 1);
+    EXPECT_EQ(Open(0).GetProgressBarFillPct(), 0);
 }

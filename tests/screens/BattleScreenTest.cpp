@@ -1,5 +1,6 @@
 #include "battle/actors/Enemy.h"
 #include "core/config/MaterialBase.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/ScreensTest.h"
 #include "screens/battle/BattleViewController.h"
@@ -118,7 +119,9 @@ TEST_F(BattleScreenTest, AVictoryGrantsTheCardAndDecliningPaysTheBaseCoinsOnce) 
     EXPECT_EQ(Reported("LevelComplete 1 0 Level Level Optico"), 1);
 
     TapWhenShown("MultiplyCoins");
-    TapWhenShown("DeclineCoins");
+    ASSERT_TRUE(RunUntil([] { return IsShown("DeclineCoins"); }));
+    for (int tap = 0; tap < 2; ++tap)
+        Named("DeclineCoins").Require<Button>().onClick.Invoke();
     kit->ads.Watch();
     EXPECT_TRUE(IsBackInLab());
     EXPECT_EQ(Coins(), 70);
@@ -152,6 +155,7 @@ TEST_F(BattleScreenTest, TheOnboardingsVictoriesUnlockFixedMaterials) {
     ResumeOnboardingAt(0);
     WinWithSevenKills();
     EXPECT_TRUE(IsUnlocked("arms") && IsUnlocked("ice") && !IsUnlocked("wings"));
+    EXPECT_TRUE(RunUntil([] { return IsShown("Victory/Materials"); }));
     WinWithSevenKills();
     EXPECT_TRUE(IsUnlocked("wings") && IsUnlocked("steel"));
     EXPECT_EQ(Settings::GetInt("ObStep"), 2);

@@ -1,3 +1,5 @@
+#include "screens/loading/LoadingScreen.h"
+
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Slider.h"
 #include "screens/ScreensTest.h"
@@ -42,6 +44,16 @@ TEST_F(LoadingScreenTest, TipsGoRoundAndTheFullBarShowsBeforeTheGame) {
     RunSeconds(0.15f);
     EXPECT_FALSE(GameIsUp());
     EXPECT_TRUE(RunUntil(GameIsUp, 0.2f));
+}
+
+TEST_F(LoadingScreenTest, AConsentDialogueIsRecordedAndItsClosingSkipsTheWait) {
+    Show("[A]");
+    RunFrames();
+    auto& screen = Named("Tip").Require<LoadingScreen>();
+    screen.OnCompleted();
+    screen.OnClosed();
+    EXPECT_EQ(Settings::GetString("GDPRCompleted"), "true");
+    EXPECT_TRUE(RunUntil(GameIsUp, 0.1f));
 }
 
 TEST_F(LoadingScreenTest, TheGameLoadsWithoutTips) {

@@ -1,4 +1,5 @@
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "screens/ScreensTest.h"
 #include "screens/offers/HeroPackOfferController.h"
 #include "screens/shared/TimingMiniGame.h"
@@ -46,6 +47,7 @@ TEST_F(HeroPackTest, TheFirstPackIsFreeAndLeadsOnToTheStore) {
     RunFrames(4);
     EXPECT_FALSE(OfferIsUp());
     EXPECT_TRUE(IsShown("StoreHint"));
+    EXPECT_EQ(Reported("Design RVOpportunity:HeroPack:Declined"), 1);
     EXPECT_THAT(kit->ads.requests, IsEmpty());
 }
 
@@ -59,13 +61,23 @@ TEST_F(HeroPackTest, ASecondTapDealsNoMoreCards) {
     EXPECT_EQ(Reported("Design RVOpportunity:HeroPack:Accepted"), 1);
 }
 
-TEST_F(HeroPackTest, AnAdThatFailsOrNeverAnswersLeavesAWayOut) {
-    for (const bool fails : {true, false}) {
+TEST_F(HeroPackTest, AnAdThatDoesNotPayLeavesTheCardsAndAWayOut) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"fails", [this] { kit->ads.FailToDisplay(); }},
+        {"never answers", [this] { TapWhenShown("DeclinePack"); }},
+        {"is closed early", [this] {
+             kit->ads.Display();
+             kit->ads.Hide();
+         }}};
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
         StartAt(4, true);
         TapOn("ClaimPack");
-        fails ? kit->ads.FailToDisplay() : TapWhenShown("DeclinePack");
+        end();
         RunFrames(4);
         EXPECT_FALSE(OfferIsUp() || IsShown("HeroPack"));
+        EXPECT_EQ(CardsCollected(), 3);
+        EXPECT_EQ(Time::Scale(), 1);
     }
 }
 

@@ -31,6 +31,20 @@ TEST_F(StoreTest, StaysShutDuringTheOnboarding) {
     EXPECT_FALSE(IsShown("StoreView") || Settings::GetFlag("StoreOb"));
 }
 
+TEST_F(StoreTest, TheCoinDisplayOpensItOnceAlsoOverAnotherMenuButNotInBattle) {
+    FinishOnboarding();
+    StartGame();
+    TapWhenShown("HeadquartersButton");
+    TapWhenShown("CoinPill");
+    TapWhenShown("CoinPill");
+    EXPECT_TRUE(IsShown("StoreView"));
+    EXPECT_EQ(MenuController::MenusOpen().size(), 3u);
+
+    StartBattle();
+    TapOn("CoinPill");
+    EXPECT_FALSE(IsShown("StoreView"));
+}
+
 TEST_F(StoreTest, EachRowSellsItsProductAndPurchasesAreDelivered) {
     OpenStore();
     for (const PurchaseButton* row : FindAll<PurchaseButton>())

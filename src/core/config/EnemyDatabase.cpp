@@ -17,5 +17,5 @@ EnemyList EnemyDatabase::GetEnemyList(HeadQuarterType hqType, EnemyType type) co
 }
 
 EnemyList EnemyDatabase::GetEnemyListFromCurrentHq(EnemyType type) const {
-    return GetEnemyList(HeroHqController::InScene().CurrentHQ()->HqType(), type);
+    return GetEnemyList(HeroHqController::CurrentHqType(), type);
 }

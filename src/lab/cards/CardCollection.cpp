@@ -27,7 +27,7 @@ CardFolder& CardCollection::AddFolder(const std::vector<HeroDetails>& cards,
                                       const CollectionFolderConfig::FolderSetting& setting) {
     CardFolder& folder = Instantiate(*prefabCardFolder, &folderContentHolder->GetTransform());
     folder.SetTitle(setting.Title());
-    if (HeroHqController::InScene().CurrentHQ()->HqType() < setting.HqType()) {
+    if (HeroHqController::CurrentHqType() < setting.HqType()) {
         folder.Vignette()->SetActive(true);
         Text& unlocks = *folder.TextUnlocks();
         unlocks.SetText(unlocks.GetText() + " " + EnumName(setting.HqType()) + " HQ");

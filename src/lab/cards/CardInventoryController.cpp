@@ -52,8 +52,8 @@ void CardInventoryController::Describe(TypeBuilder<CardInventoryController>& typ
 void CardInventoryController::OnCreate() {
     SetMenuView(view->GetObject());
     view->GetObject().SetActive(false);
-    view->upgradeWindowView->GetObject().SetActive(false);
-    view->upgradeWindowView->CloseBtn()->onClick.Subscribe(*this, [this] { CloseUpgradeWindow(); });
+    view->UpgradeWindowView()->GetObject().SetActive(false);
+    view->UpgradeWindowView()->CloseBtn()->onClick.Subscribe(*this, [this] { CloseUpgradeWindow(); });
     heroDatabase = ConfigLibrary::Instance->GetConfigByType<HeroDatabase>();
     LoadOwnedHeroData();
 }
@@ -89,7 +89,7 @@ void CardInventoryController::LoadOwnedHeroData() {
     for (const HeroDetails& owned : ownedHeroes)
         heroList.push_back(owned.Progress);
     passiveRewardController->UpdateHeroData(heroList);
-    view->earningsPerMin->SetNumber(passiveRewardController->ActiveRewardRate());
+    view->EarningsPerMin()->SetNumber(passiveRewardController->ActiveRewardRate());
 }
 
 void CardInventoryController::LoadHeroDataFromPrefs(HeroData& info) {
@@ -130,8 +130,8 @@ void CardInventoryController::PayForUpgrade(int cost, HeroDetails details) {
     Wallet::Instance->Spend(cost);
     kits::Analytics().Coins(kits::ResourceFlow::Sink, cost, "Hero_Upgrade");
     kits::Publisher().Economy({.name = "hero_upgrade", .spent = kits::Goods::Coins(cost)});
-    view->upgradeToastView->SetHero(*details.info);
-    view->upgradeToastView->Show(details.Progress);
+    view->GetUpgradeToastView()->SetHero(*details.info);
+    view->GetUpgradeToastView()->Show(details.Progress);
     UpgradeCard(details);
 
     obActive = false;
@@ -153,8 +153,8 @@ void CardInventoryController::UpgradeCard(HeroDetails details) {
 void CardInventoryController::OpenMenu() {
     MenuController::OpenMenu();
     kits::Analytics().Design("OpenGameMenu:CardCollection");
-    view->upgradeWindowView->GetObject().SetActive(false);
-    view->cardCollection->RemoveFolders();
+    view->UpgradeWindowView()->GetObject().SetActive(false);
+    view->GetCardCollection()->RemoveFolders();
     PopulateCards();
     if (obActive)
         PointAtOnboardingCard();
@@ -167,11 +167,11 @@ void CardInventoryController::CloseMenu() {
     GameEvents::Publish(GameEvents::UIEvents::CloseMenu{this});
     kits::Publisher().UiInteraction(
         "Button Close", "UIGroup/LabCanvas/Main Lab View/CardInventoryView/Collection/Screen Area/Header/Button Close");
-    view->cardCollection->RemoveFolders();
+    view->GetCardCollection()->RemoveFolders();
 }
 
 void CardInventoryController::PopulateCards() {
-    CardCollection& collection = *view->cardCollection;
+    CardCollection& collection = *view->GetCardCollection();
     const auto& settings = ConfigLibrary::Instance->GetConfigByType<CollectionFolderConfig>()->FolderSettings();
     for (const CollectionFolderConfig::FolderSetting& setting : settings)
         if (const std::vector<HeroDetails> cards = CardsOf(setting.HqType()); !cards.empty())
@@ -197,38 +197,38 @@ std::vector<HeroDetails> CardInventoryController::CardsOf(HeadQuarterType hqType
 }
 
 void CardInventoryController::RepupulateCards() {
-    view->cardCollection->RemoveFolders();
+    view->GetCardCollection()->RemoveFolders();
     LoadOwnedHeroData();
     PopulateCards();
 }
 
 void CardInventoryController::OpenUpgradeWindow(const HeroDetails& details) {
-    view->drHero->SetActive(false);
+    view->DrHero()->SetActive(false);
     kits::Analytics().Design("OpenGameMenu:UpgradeWindow:" + details.info->DisplayName());
     Vibrations::LightVibration();
 
     const int price = CalculateUpgradeCost(details);
     const bool allowed = CanUpgradeCard(details);
-    HeroCardUpgradeWindow& window = *view->upgradeWindowView;
+    HeroCardUpgradeWindow& window = *view->UpgradeWindowView();
     window.Show(details, price, allowed);
     upgradeTaps.Dispose();
     upgradeTaps = window.UpgradeBtn()->onClick.Subscribe(*this, [=, this] { PayForUpgrade(price, details); });
 
     if (allowed && !Settings::GetFlag(Strings::Prefs::UpgradeOb)) {
-        view->obHolder->SetActive(true);
-        view->obHandAnimator->Rebind();
-        view->obHandAnimator->SetTrigger("Press");
+        view->ObHolder()->SetActive(true);
+        view->ObHandAnimator()->Rebind();
+        view->ObHandAnimator()->SetTrigger("Press");
     }
 }
 
 void CardInventoryController::CloseUpgradeWindow() {
-    HeroCardUpgradeWindow& window = *view->upgradeWindowView;
+    HeroCardUpgradeWindow& window = *view->UpgradeWindowView();
     // A window that was opened without the coins lets the player out, whatever has come in since.
     if (obActive && window.UpgradeBtn()->IsInteractable())
         return;
     upgradeTaps.Dispose();
     window.GetObject().SetActive(false);
-    view->obHolder->SetActive(false);
+    view->ObHolder()->SetActive(false);
     Vibrations::SelectionVibration();
 }
 
@@ -239,7 +239,7 @@ bool CardInventoryController::IsHeldByOnboarding() const {
 
 void CardInventoryController::PointAtOnboardingCard() {
     const HeroDetails* taught = FirstWithEnoughCards();
-    const std::vector<HeroCard*> cards = view->cardCollection->Cards();
+    const std::vector<HeroCard*> cards = view->GetCardCollection()->Cards();
     const auto found = std::ranges::find_if(cards, [&](const HeroCard* card) {
         return taught && card->Details() && card->Details()->info == taught->info;
     });

@@ -15,6 +15,15 @@ class CardsInventoryView final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<CardsInventoryView>& type);
 
+    engine::Ref<CardCollection> GetCardCollection() const { return cardCollection; }
+    engine::Ref<HeroCardUpgradeWindow> UpgradeWindowView() const { return upgradeWindowView; }
+    engine::Ref<UpgradeToastView> GetUpgradeToastView() const { return upgradeToastView; }
+    engine::Ref<engine::Text> EarningsPerMin() const { return earningsPerMin; }
+    engine::Ref<engine::SceneObject> ObHolder() const { return obHolder; }
+    engine::Ref<engine::Animator> ObHandAnimator() const { return obHandAnimator; }
+    engine::Ref<engine::SceneObject> DrHero() const { return drHero; }
+
+private:
     engine::Ref<CardCollection> cardCollection;
     engine::Ref<HeroCardUpgradeWindow> upgradeWindowView;
     engine::Ref<UpgradeToastView> upgradeToastView;

@@ -6,6 +6,7 @@
 #include "core/config/HeroDatabase.h"
 #include "core/config/MaterialDatabase.h"
 #include "core/progress/Core.h"
+#include "core/progress/OnboardingStep.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -38,11 +39,12 @@ namespace {
 constexpr int GateFrames = 10;
 constexpr float ShockSeconds = 0.5f;
 constexpr float IntroSeconds = 2.2f;
+constexpr float OutroSeconds = 0.5f;
 constexpr float ExitSeconds = 1;
 
 void ReportLevelStart(const HeroData& hero) {
     const int level = PrefsManager::GetTotalClearedLevels();
-    const std::string headquarters = EnumName(HeroHqController::InScene().CurrentHQ()->HqType());
+    const std::string headquarters = EnumName(HeroHqController::CurrentHqType());
     kits::Analytics().Progression(kits::ProgressionStatus::Start, headquarters, fmt::format("Level{:02}", level));
     kits::Publisher().LevelStart({.level = level, .additionalData = {{"UsedHero", hero.DisplayName()}}});
 }
@@ -120,15 +122,15 @@ void HeroLab::RefreshMaterials() {
 }
 
 void HeroLab::LayOutOnboardingStep() {
-    if (obStep == 0)
+    if (obStep == OnboardingStep::FirstFusion)
         kits::Analytics().Design("OnBoarding:Start", Time::Now());
     kits::Analytics().Design(fmt::format("OnBoarding:ObStep_{:02}", obStep), Time::Now());
 
     // The later steps happen on other screens, and leave the room empty.
-    if (obStep == 0) {
+    if (obStep == OnboardingStep::FirstFusion) {
         bench.Place(*obEyes, 1);
         bench.Place(*obFireGem, 0);
-    } else if (obStep == 1) {
+    } else if (obStep == OnboardingStep::SecondFusion) {
         bench.Place(*obArms, 1);
         bench.Place(*obFireGem, 0);
         bench.Place(*obIceCube, 1);
@@ -138,9 +140,13 @@ void HeroLab::LayOutOnboardingStep() {
 void HeroLab::SetupComputer() {
     isComputerSetUp = true;
     bodyPartSelected = true;
-    RefreshMaterials();
+    materialDatabase->UpdateMaterialAvailability();
     bench.Clear();
     bench.LayOut(LabComputer::ChooseOffer(*materialDatabase));
+}
+
+HeroMaterial& HeroLab::SpawnMaterialPrefab(MaterialBase& mat, const Vec3& position, const Quat& rotation) {
+    return MaterialBench::SpawnMaterialPrefab(mat, position, rotation);
 }
 
 void HeroLab::OnMenuClosed(const MenuController* menu) {
@@ -173,13 +179,13 @@ void HeroLab::OnFrame() {
 }
 
 bool HeroLab::IsFirstFusion() const {
-    return obStep == 0 && !Core::IsObDone();
+    return obStep == OnboardingStep::FirstFusion && !Core::IsObDone();
 }
 
 void HeroLab::OnTapped(BodyPart& bodyPart) {
     if (bench.ActiveBodyPart()) {
         if (!IsFirstFusion())
-            bench.PutBack(bodyPart);
+            ResetObject(bodyPart.GetObject());
         return;
     }
     if (!Core::IsObDone() && bodyPart.GetBodyPartType() == obEyes) {
@@ -198,7 +204,7 @@ void HeroLab::OnTapped(BodyPart& bodyPart) {
 
 void HeroLab::OnTapped(Element& element) {
     if (bench.ActiveElement()) {
-        bench.PutBack(element);
+        ResetObject(element.GetObject());
         return;
     }
     if (!Core::IsObDone() && element.GetElementType() == obFireGem && bodyPartSelected)
@@ -258,6 +264,7 @@ Routine HeroLab::ElectricityPower(bool success, std::string heroName) {
     co_await Seconds(IntroSeconds);
     show.Leave();
     StartRoutine(MoveLab());
+    co_await Seconds(OutroSeconds);
 }
 
 Routine HeroLab::MoveLab() {
@@ -275,7 +282,7 @@ void HeroLab::SwitchOffCameras() const {
 }
 
 void HeroLab::ForceStartGame() {
-    PrefsManager::SetObStep(1);
+    PrefsManager::SetObStep(OnboardingStep::SecondFusion);
     GameEvents::Publish(GameEvents::GameStart{});
     const HeroList& heroes = heroDatabase->Heroes();
     const auto optico = std::ranges::find(heroes, "Optico", &HeroData::DisplayName);

@@ -58,7 +58,7 @@ void HeroMaterial::OnMaterialSelected(const MaterialBase& chosen) {
 
 bool HeroMaterial::MakesHeroWith(const MaterialBase& other) const {
     const HeroDatabase& heroes = *ConfigLibrary::Instance->GetConfigByType<HeroDatabase>();
-    const HeadQuarterType reached = HeroHqController::InScene().CurrentHQ()->HqType();
+    const HeadQuarterType reached = HeroHqController::CurrentHqType();
     const auto fits = [&](const Ref<HeroData>& hero) { return hero->IsMadeWith(*entry) && hero->IsMadeWith(other); };
     const auto fitsAndIsReached = [&](const Ref<HeroData>& hero) {
         return fits(hero) && hero->UnlockHqType() <= reached;

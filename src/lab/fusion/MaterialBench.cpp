@@ -21,6 +21,9 @@ void StandOn(HeroMaterial& material, Transform& holder, float scale) {
     transform.SetParent(&holder, /*keepWorldPose=*/false);
     transform.SetLocalPosition(Vec3(0));
     transform.Child(0).SetLocalScale(Vec3(scale));
+}
+
+void Bounce(const HeroMaterial& material) {
     material.GetAudioEvent()->Play();
     material.GetAnimator()->Play("Bounce");
 }
@@ -82,12 +85,14 @@ void MaterialBench::Choose(BodyPart& bodyPart) {
     activeBodyPart = bodyPart;
     MoveToMixPanel(bodyPart);
     GameEvents::Publish(GameEvents::BodyPartSelected{bodyPart.GetBodyPartType()});
+    Bounce(bodyPart);
 }
 
 void MaterialBench::Choose(Element& element) {
     activeElement = element;
     MoveToMixPanel(element);
     GameEvents::Publish(GameEvents::ElementSelected{element.GetElementType()});
+    Bounce(element);
 }
 
 void MaterialBench::MoveToMixPanel(HeroMaterial& material) const {
@@ -101,6 +106,7 @@ void MaterialBench::PutBack(HeroMaterial& material) {
     for (const Placed& entry : placed)
         if (entry.material == &material)
             StandOn(material, *entry.home, RestingScale);
+    Bounce(material);
     if (activeElement == &material)
         activeElement = nullptr;
     if (activeBodyPart == &material)

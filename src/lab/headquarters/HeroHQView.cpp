@@ -28,3 +28,8 @@ void HQProgressUI::Describe(TypeBuilder<HQProgressUI>& type) {
 void HQProgressUI::OnCreate() {
     progressImg->SetFillAmount(0);
 }
+
+void HQProgressUI::Show(float fill, int hqIndex) {
+    progressImg->SetFillAmount(fill);
+    textCurrentLevel->SetNumber(hqIndex + 1);
+}

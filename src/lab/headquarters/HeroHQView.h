@@ -15,6 +15,17 @@ class HeroHQView final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<HeroHQView>& type);
 
+    engine::Ref<engine::Camera> HqCamera() const { return hqCamera; }
+    engine::Ref<engine::Text> HqName() const { return hqName; }
+    engine::Ref<engine::Button> BackBtn() const { return backBtn; }
+    engine::Ref<engine::Text> TextNotification() const { return textNotification; }
+    engine::Ref<engine::SceneObject> ObViews() const { return obViews; }
+    engine::Ref<engine::SceneObject> ObHolder() const { return obHolder; }
+    engine::Ref<engine::Animator> ObHandAnimator() const { return obHandAnimator; }
+    engine::Ref<engine::SceneObject> OBDrHero() const { return oBDrHero; }
+    engine::Ref<engine::SceneObject> OBViewUpgradeHQText() const { return oBViewUpgradeHQText; }
+
+private:
     engine::Ref<engine::Camera> hqCamera;
     engine::Ref<engine::Text> hqName;
     engine::Ref<engine::Button> backBtn;
@@ -32,9 +43,15 @@ class HQProgressUI final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<HQProgressUI>& type);
 
-    engine::Ref<engine::Image> progressImg;
-    engine::Ref<engine::Text> textCurrentLevel;
+    engine::Ref<engine::Image> ProgressImg() const { return progressImg; }
+    engine::Ref<engine::Text> TextCurrentLevel() const { return textCurrentLevel; }
+
+    /// `hqIndex` counts from 0; the number shown counts from 1.
+    void Show(float fill, int hqIndex);
 
 private:
     void OnCreate() override;
+
+    engine::Ref<engine::Image> progressImg;
+    engine::Ref<engine::Text> textCurrentLevel;
 };

@@ -62,6 +62,10 @@ HeroHqController& HeroHqController::InScene() {
     return *Ref(FindFirst<HeroHqController>());
 }
 
+HeadQuarterType HeroHqController::CurrentHqType() {
+    return InScene().CurrentHQ()->HqType();
+}
+
 void HeroHqController::OnValidate() {
     if (hqVariants.empty())
         throw std::invalid_argument("hqVariants needs at least one headquarters");
@@ -75,14 +79,18 @@ void HeroHqController::OnCreate() {
 }
 
 void HeroHqController::OnStart() {
-    GameEvents::Receive<GameEvents::UpgradeHQ>().Subscribe(*this, [this] { OnUpgrade(); });
+    SubscribeToGameEvents();
     const std::vector<HeadquarterData>& entries = hqConfig->HqData();
-    view->hqName->SetText(currentHqIndex < std::ssize(entries) ? entries[currentHqIndex].HqName()
+    view->HqName()->SetText(currentHqIndex < std::ssize(entries) ? entries[currentHqIndex].HqName()
                                                                : CurrentHQ()->DisplayName());
     view->GetObject().SetActive(false);
-    view->hqCamera->GetObject().SetActive(false);
+    view->HqCamera()->GetObject().SetActive(false);
     CurrentHQ()->Init();
     RefreshProgress();
+}
+
+void HeroHqController::SubscribeToGameEvents() {
+    GameEvents::Receive<GameEvents::UpgradeHQ>().Subscribe(*this, [this] { OnUpgrade(); });
 }
 
 Ref<Headquarter> HeroHqController::CurrentHQ() const {
@@ -103,7 +111,7 @@ bool HeroHqController::IsHqUpgradeAvailable() const {
 }
 
 int HeroHqController::GetLocalHqDifficulty() const {
-    return FloorToInt(hqProgressUI->progressImg->FillAmount() * DifficultiesInHq);
+    return FloorToInt(hqProgressUI->ProgressImg()->FillAmount() * DifficultiesInHq);
 }
 
 int HeroHqController::GetGlobalHqDifficulty() const {
@@ -112,8 +120,7 @@ int HeroHqController::GetGlobalHqDifficulty() const {
 
 void HeroHqController::UpdateHqProgressBar() {
     const float fill = GetProgressBarFillPct();
-    hqProgressUI->progressImg->SetFillAmount(fill);
-    hqProgressUI->textCurrentLevel->SetNumber(currentHqIndex + 1);
+    hqProgressUI->Show(fill, currentHqIndex);
     Settings::SetFloat(HqProgressKey, fill);
     PrefsManager::SetCurrentHQLevel(static_cast<int>(CurrentHQ()->HqType()));
     Log::Info(fmt::format("Current HQ Progress: {}", fill));
@@ -125,13 +132,13 @@ void HeroHqController::RefreshProgress() {
 }
 
 void HeroHqController::ShowNotification(bool shown) const {
-    view->textNotification->GetObject().SetActive(shown);
+    view->TextNotification()->GetObject().SetActive(shown);
 }
 
 void HeroHqController::OpenMenu() {
     MenuController::OpenMenu();
-    view->obViews->SetActive(false);
-    view->hqCamera->GetObject().SetActive(true);
+    view->ObViews()->SetActive(false);
+    view->HqCamera()->GetObject().SetActive(true);
     ShowNotification(Core::IsObDone() && IsHqUpgradeAvailable());
     Settle();
     CurrentHQ()->Activate();
@@ -142,7 +149,7 @@ void HeroHqController::OpenMenu() {
 }
 
 void HeroHqController::CloseMenu() {
-    view->hqCamera->GetObject().SetActive(false);
+    view->HqCamera()->GetObject().SetActive(false);
     kits::Publisher().UiInteraction("Button Back", "UIGroup/HQCanvas/HeroHqView/Button Back");
     StopAllRoutines();
     MenuController::CloseMenu();
@@ -165,29 +172,29 @@ void HeroHqController::OnUpgrade() {
 }
 
 Routine HeroHqController::TeachFirstUpgrade() {
-    view->obViews->SetActive(true);
-    view->oBDrHero->SetActive(true);
-    const Ref<Animator> professor = view->oBDrHero->Require<Animator>();
+    view->ObViews()->SetActive(true);
+    view->OBDrHero()->SetActive(true);
+    const Ref<Animator> professor = view->OBDrHero()->Require<Animator>();
     professor->SetSpeed(1);
     professor->Play("OB_Intro");
-    view->obHolder->SetActive(true);
-    view->obHandAnimator->SetTrigger("Press");
+    view->ObHolder()->SetActive(true);
+    view->ObHandAnimator()->SetTrigger("Press");
 
     co_await Seconds(ProfessorIntroSeconds);
     professor->SetSpeed(0);
     co_await NextFrame();
     co_await Until(&Input::PointerDown);
-    view->oBDrHero->SetActive(false);
+    view->OBDrHero()->SetActive(false);
 }
 
 void HeroHqController::FinishOnboarding() {
-    view->oBViewUpgradeHQText->SetActive(true);
-    view->obHolder->SetActive(false);
+    view->OBViewUpgradeHQText()->SetActive(true);
+    view->ObHolder()->SetActive(false);
     Settings::SetFlag(Strings::Prefs::HQOnboarding);
     Core::CompleteOb();
     kits::Analytics().Design("OnBoarding:End", Time::Now());
     Timers::After(*this, OnboardingFarewellSeconds, [this] {
-        view->obViews->SetActive(false);
+        view->ObViews()->SetActive(false);
         ShowNotification(IsHqUpgradeAvailable());
     });
 }
@@ -220,5 +227,5 @@ void HeroHqController::ScrollToNextHq() {
     ++currentHqIndex;
     next.Init();
     next.Activate();
-    view->hqName->SetText(next.DisplayName());
+    view->HqName()->SetText(next.DisplayName());
 }

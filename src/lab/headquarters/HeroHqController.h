@@ -19,6 +19,8 @@ public:
 
     /// The one on an active object of the scene; throws when there is none.
     static HeroHqController& InScene();
+    /// Of that one's current headquarters.
+    static HeadQuarterType CurrentHqType();
 
     engine::Ref<Headquarter> CurrentHQ() const;
     /// None after the last.
@@ -36,6 +38,7 @@ public:
     int GlobalHqDifficulty() const { return globalHqDifficulty; }
     void SetGlobalHqDifficulty(int difficulty) { globalHqDifficulty = difficulty; }
 
+    void SubscribeToGameEvents() override;
     void OpenMenu() override;
     void CloseMenu() override;
 

@@ -6,6 +6,7 @@ namespace engine {
 class Text;
 }
 
+/// The widgets of the coin display.
 class CoinBalanceView final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<CoinBalanceView>& type);

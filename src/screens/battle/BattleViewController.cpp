@@ -5,6 +5,7 @@
 #include "core/config/ConfigLibrary.h"
 #include "core/config/MaterialDatabase.h"
 #include "core/progress/Core.h"
+#include "core/progress/OnboardingStep.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,12 +14,12 @@
 #include "kits/AnalyticsKit.h"
 #include "kits/LocalizationKit.h"
 #include "kits/PublisherKit.h"
+#include "lab/headquarters/HeroHqController.h"
 #include "library/ScreenJoystick.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/MaterialRewards.h"
 #include "screens/shared/CardProgressBar.h"
 #include "screens/shared/Controls.h"
-#include "screens/shared/HeroPool.h"
 #include "services/Vibrations.h"
 
 #include <fmt/format.h>
@@ -130,11 +131,15 @@ void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
 }
 
 void BattleViewController::ActivateRevive(bool state) {
-    state ? revive.Open() : revive.Close();
+    if (state)
+        revive.Open();
+    else
+        revive.Close();
 }
 
 void BattleViewController::DismissRevive() {
     Vibrations::LightVibration();
+    ActivateRevive(false);
     ActivateLose();
 }
 
@@ -157,7 +162,7 @@ void BattleViewController::RecordDefeat() const {
     const int attempt =
         isInvasion ? PrefsManager::IncreaseFailedInvasionCount() : PrefsManager::GetFailedInvasionCount();
     kits::Publisher().LevelFail({level, attempt});
-    kits::Analytics().Progression(kits::ProgressionStatus::Fail, EnumName(HeroPool::CurrentHqType()),
+    kits::Analytics().Progression(kits::ProgressionStatus::Fail, EnumName(HeroHqController::CurrentHqType()),
                                   fmt::format("Level{:02}", level));
 }
 
@@ -174,9 +179,9 @@ void BattleViewController::ActivateWin(int coins) {
 void BattleViewController::AdvanceOnboarding() {
     const int step = PrefsManager::GetObStep();
     PrefsManager::IncreaseObStep();
-    if (step == 0) {
+    if (step == OnboardingStep::FirstFusion) {
         MaterialRewards::Win(*view, *materialConfig, *obArms, *obIceCube);
-    } else if (step == 1) {
+    } else if (step == OnboardingStep::SecondFusion) {
         MaterialRewards::Win(*view, *materialConfig, *obWings, *obSteelBeam);
         kits::Publisher().FeatureUnlocked("invasion", "game_feature");
     }

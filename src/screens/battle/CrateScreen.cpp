@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/config/MaterialBase.h"
 #include "core/progress/Core.h"
+#include "core/progress/OnboardingStep.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -29,7 +30,6 @@ using namespace Controls;
 
 namespace {
 
-constexpr int CardUpgradeStep = 4;
 constexpr float StripUnitsPerFrame = 1;
 
 // Seconds.
@@ -42,8 +42,8 @@ Ref<HeroData> RandomRegularHero() {
 
 void AdvanceOnboarding() {
     const int step = PrefsManager::GetObStep();
-    PrefsManager::SetObStep(CardUpgradeStep);
-    if (step < CardUpgradeStep)
+    PrefsManager::SetObStep(OnboardingStep::CardUpgrade);
+    if (step < OnboardingStep::CardUpgrade)
         kits::Publisher().FeatureUnlocked("card_collection", "game_feature");
 }
 
@@ -68,7 +68,10 @@ void CrateScreen::Open(bool isExtra, Ref<HeroData> onboardingHero) {
     if (!Core::IsObDone())
         AdvanceOnboarding();
 
-    isExtra ? OfferExtraCrate() : OfferFreeCrate(onboardingHero);
+    if (isExtra)
+        OfferExtraCrate();
+    else
+        OfferFreeCrate(onboardingHero);
 }
 
 void CrateScreen::RecordVictory() const {

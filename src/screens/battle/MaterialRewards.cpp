@@ -44,7 +44,6 @@ void Win(const BattleView& view, MaterialDatabase& materials, const BodyPartType
     materials.UpdateMaterialAvailability();
     view.MaterialWinImg1()->SetSprite(bodyPart.GetSprite());
     view.MaterialWinImg2()->SetSprite(element.GetSprite());
-    Show(view.RewardsHolder());
 }
 
 void WinRandom(const BattleView& view, MaterialDatabase& materials) {

@@ -2,17 +2,18 @@
 
 #include "battle/level/BattleLabController.h"
 #include "core/GameEvents.h"
+#include "core/config/HeroData.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "kits/AnalyticsKit.h"
 #include "kits/PublisherKit.h"
+#include "lab/headquarters/HeroHqController.h"
 #include "lab/wallet/Wallet.h"
 #include "library/ScreenJoystick.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/BattleViewController.h"
 #include "screens/shared/Controls.h"
-#include "screens/shared/HeroPool.h"
 #include "screens/shared/TimingMiniGame.h"
 #include "services/AdsManager.h"
 #include "services/Vibrations.h"
@@ -57,7 +58,7 @@ void VictoryScreen::Open(int baseCoins) {
 
 void VictoryScreen::RecordVictory() const {
     const int level = PrefsManager::IncreaseTotalClearedLevels();
-    kits::Analytics().Progression(kits::ProgressionStatus::Complete, EnumName(HeroPool::CurrentHqType()),
+    kits::Analytics().Progression(kits::ProgressionStatus::Complete, EnumName(HeroHqController::CurrentHqType()),
                                   fmt::format("Level{:02}", SaturatingAdd(level, 1)), std::to_string(rewardCoins));
     kits::Publisher().LevelComplete({level, 0, {{"UsedHero", screen.GetHero().DisplayName()}}});
 }

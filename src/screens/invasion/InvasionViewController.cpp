@@ -2,6 +2,7 @@
 
 #include "core/GameEvents.h"
 #include "core/progress/Core.h"
+#include "core/progress/OnboardingStep.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,6 @@ using namespace Controls;
 
 namespace {
 
-constexpr int OnboardingInvasionStep = 2;
 constexpr int LevelsBeforeInvasions = 4;
 constexpr int LevelsBetweenInvasions = 3;
 constexpr std::size_t OnboardingChoices = 2;
@@ -31,7 +31,7 @@ struct HeroSlot {
 
 bool IsInvasionDue() {
     if (!Core::IsObDone())
-        return PrefsManager::GetObStep() == OnboardingInvasionStep;
+        return PrefsManager::GetObStep() == OnboardingStep::Invasion;
     const int cleared = PrefsManager::GetTotalClearedLevels();
     return cleared >= LevelsBeforeInvasions && cleared % LevelsBetweenInvasions == 0;
 }

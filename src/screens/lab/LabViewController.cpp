@@ -5,8 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "lab/cards/CardInventoryController.h"
 #include "lab/headquarters/HeroHQView.h"
 #include "lab/headquarters/HeroHqController.h"
@@ -108,8 +106,7 @@ void LabViewController::RefreshLabViewStatus() {
 }
 
 void LabViewController::UpdateHQProgressUI() {
-    view->hqProgressUI->progressImg->SetFillAmount(heroHqController->GetProgressBarFillPct());
-    view->hqProgressUI->textCurrentLevel->SetNumber(heroHqController->CurrentHqIndex() + 1);
+    view->hqProgressUI->Show(heroHqController->GetProgressBarFillPct(), heroHqController->CurrentHqIndex());
 }
 
 void LabViewController::ToggleSideMenuButtons(bool state) {

@@ -3,6 +3,7 @@
 #include "battle/actors/Player.h"
 #include "core/GameEvents.h"
 #include "core/progress/Core.h"
+#include "core/progress/OnboardingStep.h"
 #include "core/progress/PrefsManager.h"
 #include "core/progress/Strings.h"
 #include "engine/animation/Animator.h"
@@ -20,10 +21,6 @@ using namespace Controls;
 
 namespace {
 
-constexpr int FirstFusionStep = 0;
-constexpr int CardUpgradeStep = 4;
-constexpr int HeadquartersStep = 5;
-
 // Seconds.
 constexpr float LabIntroDelay = 0.5f;
 constexpr float BattleIntroDelay = 0.75f;
@@ -39,12 +36,12 @@ Routine AfterPress(std::function<void()> action) {
 void OnboardingHints::ShowCurrentStep() {
     obStep = PrefsManager::GetObStep();
     Hide(view->obHolder);
-    if (obStep == FirstFusionStep) {
+    if (obStep == OnboardingStep::FirstFusion) {
         ShowFirstFusion();
-    } else if (obStep == CardUpgradeStep) {
+    } else if (obStep == OnboardingStep::CardUpgrade) {
         ActivateUpgradeOb();
         Show(view->btnCardCollection);
-    } else if (obStep == HeadquartersStep) {
+    } else if (obStep == OnboardingStep::Headquarters) {
         Show(view->btnHqUpgrade);
         Show(view->btnHqUpgrade->NotificationIcon());
         PointHand("HQ");
@@ -66,7 +63,7 @@ void OnboardingHints::OnEyeSelected() {
 }
 
 void OnboardingHints::ActivateFireGem() {
-    if (Core::IsObDone() || obStep > FirstFusionStep)
+    if (Core::IsObDone() || obStep > OnboardingStep::FirstFusion)
         return;
     fireGemAsked = true;
     PointHand("Fire");
@@ -82,7 +79,7 @@ void OnboardingHints::OnFireGemSelected() {
 }
 
 void OnboardingHints::OnTransitionToBattle() {
-    if (obStep == FirstFusionStep && !Core::IsObDone())
+    if (obStep == OnboardingStep::FirstFusion && !Core::IsObDone())
         Timers::After(owner, BattleIntroDelay, [this] { PlayBattleIntro(); });
 }
 

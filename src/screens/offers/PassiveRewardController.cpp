@@ -1,7 +1,6 @@
 #include "screens/offers/PassiveRewardController.h"
 
 #include "core/GameEvents.h"
-#include "core/progress/HeroProgress.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
@@ -23,6 +22,10 @@ constexpr float SecondsBetweenPayments = 5;
 constexpr std::chrono::minutes ShortestAbsence{10};
 constexpr int MaxCoinsPerCardMinute = 5;
 constexpr int GateDelayFrames = 2;
+
+int CoinsPerMinuteAway(const HeroProgress& card) {
+    return card.currentLevel >= 1 ? std::min(card.currentLevel, MaxCoinsPerCardMinute) : MaxCoinsPerCardMinute;
+}
 
 void SaveTime() {
     Settings::SetString(LastSaveKey, Clock::Format(Clock::Now()));
@@ -62,12 +65,10 @@ void PassiveRewardController::OnApplicationQuit() {
 }
 
 void PassiveRewardController::UpdateHeroData(const std::vector<HeroProgress>& data) {
-    heroesOwned.clear();
+    heroesOwned = data;
     activeRewardRate = 0;
-    for (const HeroProgress& card : data) {
-        heroesOwned.push_back(card.currentLevel);
+    for (const HeroProgress& card : heroesOwned)
         activeRewardRate = SaturatingAdd(activeRewardRate, card.currentLevel);
-    }
     StopAllRoutines();
     StartRoutine(EarnForever());
 }
@@ -94,8 +95,8 @@ void PassiveRewardController::CheckPassiveEarning() {
 
 void PassiveRewardController::CalculateReward(int minutes) {
     int perMinute = 0;
-    for (const int level : heroesOwned)
-        perMinute += level >= 1 && level <= MaxCoinsPerCardMinute ? level : MaxCoinsPerCardMinute;
+    for (const HeroProgress& card : heroesOwned)
+        perMinute += CoinsPerMinuteAway(card);
     totalEarning = SaturatingMultiply(minutes, perMinute);
     rewardCoins = SaturatingMultiply(totalEarning, needleMultiplier);
     view->earningTxt->SetNumber(totalEarning);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/progress/HeroProgress.h"
 #include "engine/scene/Component.h"
 
 class PassiveRewardView;
-struct HeroProgress;
 
 /// Pays the owned hero cards' income: a little every few seconds of play, and, through a popup, a sum for the time
 /// that the player was away.
@@ -38,7 +38,7 @@ private:
     int multiplier = 2;   ///< Only names the ad's placement; the needle decides what is paid.
 
     int totalEarning = 0;
-    std::vector<int> heroesOwned; ///< The level of each owned card.
+    std::vector<HeroProgress> heroesOwned;
     int needleMultiplier = 1;
     int rewardCoins = 0; ///< `totalEarning` under the needle's multiplier.
     int activeRewardRate = 0;

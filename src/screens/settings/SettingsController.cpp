@@ -109,7 +109,10 @@ void SettingsController::SoundButton() {
     Vibrations::LightVibration();
     ReportToggle("Sound", "SFX/Sounds Button", on);
     Slide(sound, on);
-    on ? Publish(UnmuteEffect{}) : Publish(MuteEffect{});
+    if (on)
+        Publish(UnmuteEffect{});
+    else
+        Publish(MuteEffect{});
 }
 
 void SettingsController::MusicButton() {
@@ -117,7 +120,10 @@ void SettingsController::MusicButton() {
     Vibrations::LightVibration();
     Slide(music, on);
     ReportToggle("Music", "Music/Music Button", on);
-    on ? Publish(UnmuteMusic{}) : Publish(MuteMusic{});
+    if (on)
+        Publish(UnmuteMusic{});
+    else
+        Publish(MuteMusic{});
 }
 
 void SettingsController::Slide(Toggle& toggle, bool on) {

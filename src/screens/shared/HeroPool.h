@@ -6,7 +6,6 @@
 namespace HeroPool {
 
 const HeroDatabase& Catalogue();
-HeadQuarterType CurrentHqType();
 /// The regular heroes that came with this very headquarters.
 HeroList OfCurrentHq();
 /// Those of `heroes` that came with it or with an earlier one.

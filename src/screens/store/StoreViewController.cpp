@@ -143,6 +143,7 @@ void StoreViewController::SetPurchaseButtons() {
         const std::string& id = product.ProductId();
         const std::string listPrice = fmt::format("${:.2f}", product.Price());
         const PurchaseButton& row = Instantiate(*purchaseBtnPrefab, view->contentHolder.Get());
+        row.GetObject().SetName(id);
         row.purchaseIcon->SetSprite(product.Icon());
         row.priceTxt->SetText(KestroPurchasing::Instance->GetLocalizedPrice(listPrice, id));
         row.purchaseNameTxt->SetText(product.ProductName() + " \n" + kits::Localized("COINS"));
