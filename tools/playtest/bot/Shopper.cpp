@@ -105,7 +105,7 @@ bool Shopper::RunErrand() {
     // The onboarding shows only the button that it wants tapped.
     const bool guided = !GameSystem::Core::IsObDone();
     return (FindFirst<StoreViewController>()->ObStoreActive() && hand.TapButton("StoreButton")) ||
-           (FindFirst<CardInventoryController>()->IsCardUpgradeAvailable() && Visit("CardsButton")) ||
+           ((guided || FindFirst<CardInventoryController>()->IsCardUpgradeAvailable()) && Visit("CardsButton")) ||
            ((guided || HeroHqController::InScene().IsHqUpgradeAvailable()) && Visit("HeadquartersButton"));
 }
 
