@@ -1,3 +1,4 @@
 #pragma once
 
+/// Lets content name the lab's components.
 void RegisterLabTypes();

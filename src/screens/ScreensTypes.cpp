@@ -26,9 +26,11 @@
 #include "screens/store/StoreViewController.h"
 
 void RegisterScreensTypes() {
-    engine::RegisterTypes<BattleLabUpgradeToastView, BattleLabUpgradeView, BattleView, BattleViewController,
-                          GiftBoxController, GiftBoxView, InvasionView, InvasionViewController, ButtonSide, LabView,
-                          LabViewController, LoadingScreen, LoadingSpinner, UiManager, HeroPackOfferController,
-                          HeroPackOfferView, PassiveRewardController, PassiveRewardView, SettingsController,
-                          SettingsView, TimingMiniGame, PurchaseButton, StoreView, StoreViewController>();
+    using engine::RegisterTypes;
+    RegisterTypes<LoadingScreen, LoadingSpinner, UiManager, TimingMiniGame>();
+    RegisterTypes<LabViewController, LabView, ButtonSide, SettingsController, SettingsView>();
+    RegisterTypes<StoreViewController, StoreView, PurchaseButton>();
+    RegisterTypes<HeroPackOfferController, HeroPackOfferView, PassiveRewardController, PassiveRewardView>();
+    RegisterTypes<BattleViewController, BattleView, BattleLabUpgradeView, BattleLabUpgradeToastView>();
+    RegisterTypes<InvasionViewController, InvasionView, GiftBoxController, GiftBoxView>();
 }

@@ -13,13 +13,6 @@ namespace {
 class LabScreenTest : public ScreensTest {
 protected:
     static bool LabIsOnlyMenu() { return MenuController::IsOnlyMenu(FindFirst<LabViewController>()); }
-
-    /// Taps where the hand points.
-    void Follow(const std::string& hand) {
-        RunSeconds(1);
-        ASSERT_TRUE(IsShown(hand)) << hand;
-        Tap(Named(hand).GetTransform().Position());
-    }
 };
 
 TEST_F(LabScreenTest, MenusAreListedForEachOpeningAndNotPastTheirScene) {

@@ -12,12 +12,6 @@ protected:
         Screen::Current().width = GetParam();
         Screen::Current().height = 960;
     }
-
-    void Follow(const std::string& hand) {
-        RunSeconds(1);
-        ASSERT_TRUE(IsShown(hand)) << hand;
-        Tap(Named(hand).GetTransform().Position());
-    }
 };
 
 TEST_P(OnboardingHandTest, LeadsThroughTheFirstFusion) {

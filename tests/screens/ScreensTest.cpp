@@ -17,6 +17,12 @@ void ScreensTest::TapWhenShown(const std::string& path) {
     TapOn(path);
 }
 
+void ScreensTest::Follow(const std::string& hand) {
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown(hand)) << hand;
+    Tap(Named(hand).GetTransform().Position());
+}
+
 void ScreensTest::StartBattle(bool invasion) {
     StartGame();
     GameEvents::Publish(GameEvents::HeroCreated{HeroNamed("optico")});

@@ -34,6 +34,8 @@ protected:
 
     /// Waits until the widget is shown, then taps it.
     void TapWhenShown(const std::string& path);
+    /// Lets the screen settle, then taps where an onboarding hand points.
+    void Follow(const std::string& hand);
     /// Starts the game and goes straight into a battle as Optico.
     void StartBattle(bool invasion = false);
     /// Announces the battle's end and waits until the screen has answered.

@@ -14,7 +14,7 @@ public:
     static void Describe(engine::TypeBuilder<LabView>& type);
 
     engine::Ref<ButtonSide> btnCardCollection, btnHqUpgrade;
-    /// Come and go with the side buttons, since they are of no use during the onboarding or after a fusion.
+    /// They come and go with the side buttons, being of no use during the onboarding or after a fusion.
     std::vector<engine::Ref<engine::SceneObject>> freePlayButtons;
     engine::Ref<HQProgressUI> hqProgressUI;
     engine::Ref<engine::SceneObject> labCamera, bgCamera;

@@ -16,7 +16,7 @@ public:
     /// Also schedules a notification for the next free gift.
     void CloseMenu() override;
 
-    /// The hand points at the store's button, and the lab takes no taps.
+    /// The hand points at the coin display, and the lab takes no taps.
     bool ObStoreActive() const { return obStoreActive; }
     void ActivateStoreOb();
     static bool WasEverOpened();
