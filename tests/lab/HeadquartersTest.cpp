@@ -31,8 +31,8 @@ protected:
               Image: {}
               Button: {}
               Text: {}
-              UpgradeButton: {hqUpgradeType: Building, amountToAd: 2, btn: ., costTxt: ., currencyIcon: ., alertImg: Alert}
-            children: {Alert: {}})");
+              UpgradeButton: {hqUpgradeType: Building, amountToAd: 2, btn: ., costTxt: ., currencyIcon: Coin, alertImg: Alert}
+            children: {Alert: {}, Coin: {rect: {}, components: {Image: {}}}})");
         Write("test/crater", "{extends: test/button}");
         Settings::SetFlag("HQOnboarding");
     }

@@ -50,6 +50,7 @@ TEST_F(LabScreenTest, TheHandLeadsThroughTheFirstFusionAlsoAfterAVisitToTheSetti
     Tap({270, 480});
     EXPECT_FALSE(IsShown("BattleGuide") || IsShown("MoveHint"));
     EXPECT_TRUE(Player::Instance->CanAutoAttack());
+    EXPECT_TRUE(RunUntil([] { return IsShown("AttackTip"); }));
 }
 
 TEST_F(LabScreenTest, TheHandOpensTheCardsAtStepFour) {
@@ -104,6 +105,7 @@ TEST_F(LabScreenTest, TheSideButtonsStayAwayOnceAHeroIsFused) {
 }
 
 TEST_F(LabScreenTest, TheNoAdsButtonStartsThePurchase) {
+    FinishOnboarding();
     StartGame();
     TapWhenShown("NoAdsButton");
     EXPECT_THAT(kit->store.requests, ElementsAre("torvane_noads"));

@@ -168,6 +168,8 @@ void UpgradeButton::SetOnSale(bool on) {
     btn->SetInteractable(on);
     btn->Require<Image>().SetSprite(on ? activeSpr : inactiveSpr);
     currencyIcon->SetSprite(coinSpr);
+    // A coin stands only beside a number.
+    currencyIcon->GetObject().SetActive(!IsComplete() && GetCurrentCost() > 0);
 }
 
 void UpgradeButton::SetForAd() {
@@ -176,5 +178,6 @@ void UpgradeButton::SetForAd() {
     if (adBackgroundSpr)
         btn->Require<Image>().SetSprite(adBackgroundSpr);
     currencyIcon->SetSprite(adSpr);
+    currencyIcon->GetObject().SetActive(true);
     costTxt->SetText(kits::Localized("FREE"));
 }

@@ -18,6 +18,7 @@ void BattleView::Describe(TypeBuilder<BattleView>& type) {
         .Required("heroImage", &BattleView::heroImage)
         .Required("obHolder", &BattleView::obHolder)
         .Required("obHand", &BattleView::obHand)
+        .Required("obTips", &BattleView::obTips)
         .Required("winToast", &BattleView::winToast)
         .Required("miniGame", &BattleView::miniGame)
         .Required("coinRvBtn", &BattleView::coinRvBtn)

@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::Image> HeroImage() const { return heroImage; }
     engine::Ref<engine::SceneObject> ObHolder() const { return obHolder; }
     engine::Ref<engine::SceneObject> ObHand() const { return obHand; }
+    /// The advice that follows the first touch of a guided battle.
+    engine::Ref<engine::SceneObject> ObTips() const { return obTips; }
 
     engine::Ref<engine::SceneObject> WinToast() const { return winToast; }
     engine::Ref<TimingMiniGame> MiniGame() const { return miniGame; }
@@ -72,7 +74,7 @@ private:
     engine::Ref<engine::SceneObject> battleMusic;
     engine::Ref<engine::SceneObject> transitionHolder; ///< Hides itself.
     engine::Ref<engine::Image> heroImage;
-    engine::Ref<engine::SceneObject> obHolder, obHand;
+    engine::Ref<engine::SceneObject> obHolder, obHand, obTips;
 
     engine::Ref<engine::SceneObject> winToast;
     engine::Ref<TimingMiniGame> miniGame;

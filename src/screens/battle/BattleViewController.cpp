@@ -95,6 +95,7 @@ void BattleViewController::ShowMoveHint() {
     BattleLabController::Instance->Joystick()->Press.Subscribe(*this, [this](const Vec2&) {
         Hide(view->ObHolder());
         Hide(view->ObHand());
+        Show(view->ObTips());
     });
 }
 
