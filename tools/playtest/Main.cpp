@@ -2,10 +2,11 @@
 
 #include "app/SizeOption.h"
 #include "engine/base/Failures.h"
-#include "engine/storage/Settings.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/bot/Monkey.h"
+#include "playtest/trials/KillTrial.h"
+#include "playtest/trials/MutationTrial.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -29,17 +30,6 @@ void ReadGoal(const std::string& text, Campaign::Options& options) {
         options.goal = Campaign::Goal::Battles;
     else if (text != "complete")
         throw CLI::ValidationError("--until", "expected onboarding, battles:N or complete");
-}
-
-/// FNV-1a over the save and the frame count.
-std::string StateHash(const Session& session) {
-    std::string state = std::to_string(session.FrameCount());
-    for (const auto& [key, value] : engine::Settings::All())
-        state += std::visit([&key](const auto& held) { return fmt::format("\n{}={}", key, held); }, value);
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : state)
-        hash = (hash ^ byte) * 0x100000001b3;
-    return fmt::format("{:016x}", hash);
 }
 
 /// Tells of the failure, if there is one, and gives the number of failures.
@@ -66,6 +56,41 @@ int PlayCampaign(Session& session, const Campaign::Options& options, Report& rep
     return errors;
 }
 
+int PlayMonkey(Session& session, Monkey& monkey, std::int64_t frames, Report& report) {
+    const int errors = Attempt([&] { monkey.Play(session, frames); });
+    report["rounds"] = monkey.Rounds();
+    report["headquarters_moves"] = monkey.HeadquartersMoves();
+    report["tapped"] = monkey.Tapped();
+    return errors;
+}
+
+int TryKills(std::uint64_t seed, int count, Report& report) {
+    KillTrial::Tally tally;
+    const int errors = Attempt([&] { KillTrial::Run(seed, count, tally); });
+    report["kills"] = tally.kills;
+    report["purchases"] = tally.purchases;
+    report["kills_inside_a_purchase"] = tally.unfinishedPurchases;
+    return errors;
+}
+
+int TryMutations(std::uint64_t seed, int count, const std::string& only, Report& report) {
+    MutationTrial::Tally tally;
+    const int errors = Attempt([&] { tally = MutationTrial::Run(seed, count, only); });
+    report["refused"] = tally.refused;
+    report["ran"] = tally.ran;
+    report["ran_with_exceptions"] = tally.ranWithExceptions;
+    return errors + tally.faults;
+}
+
+/// Prints the last line and gives the exit status.
+int Conclude(Report& report, int errors) {
+    errors += engine::Failures::Count();
+    report["ok"] = errors == 0;
+    report["errors"] = errors;
+    fmt::print("{}\n", report.dump());
+    return errors == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +99,8 @@ int main(int argc, char** argv) {
     std::filesystem::path scriptFile;
     std::string ads = "skip";
     std::int64_t monkeyFrames = 0;
+    int count = 0;
+    std::string only;
 
     CLI::App app("Plays Torvane without a display. The last line of its output is JSON.", "playtest");
     app.require_subcommand(1);
@@ -92,8 +119,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     campaign.add_option("--shots", plan.shotsDir, "Saves each distinct screen and moments of each battle here");
 
-    CLI::App& monkeying = *app.add_subcommand("monkey", "Touches at random, with unreliable kits")->footer("");
-    monkeying.add_option("--frames", monkeyFrames, "How long")->required();
+    CLI::App& monkeying = *app.add_subcommand("monkey", "Touches at random, with unreliable kits; the bot must be able to carry on")->footer("");
+    monkeying.add_option("--frames", monkeyFrames, "How long, without the bot's turns")->required();
+
+    CLI::App& killing = *app.add_subcommand("kill", "Kills campaigns with SIGKILL and checks that nothing is lost");
+    CLI::App& mutating = *app.add_subcommand("mutate", "Damages copies of content files, which must not crash it");
+    mutating.add_option("--only", only, "Only the files whose path in content/ starts with this");
+    for (CLI::App* trial : {&killing, &mutating}) {
+        trial->footer("")->add_option("--count", count, "How many times")->required();
+        trial->add_option("--seed", options.seed, "Fixes the choices")->capture_default_str();
+    }
 
     for (CLI::App* command : {&script, &campaign, &monkeying})
         AddSessionOptions(*command, options);
@@ -107,6 +142,11 @@ int main(int argc, char** argv) {
         options.kits.nextAd = [] { return kits::AdFate::Fails; };
 
     Report report{{"ok", false}, {"errors", 0}, {"frames", 0}};
+    if (killing.parsed())
+        return Conclude(report, TryKills(options.seed, count, report));
+    if (mutating.parsed())
+        return Conclude(report, TryMutations(options.seed, count, only, report));
+
     std::optional<Session> session;
     int errors = Attempt([&] { session.emplace(options); });
     if (session) {
@@ -115,15 +155,11 @@ int main(int argc, char** argv) {
         else if (campaign.parsed())
             errors += PlayCampaign(*session, plan, report);
         else
-            errors += Attempt([&] { monkey.Play(*session, monkeyFrames); });
+            errors += PlayMonkey(*session, monkey, monkeyFrames, report);
         session->GetEngine().Quit();
         report["frames"] = session->FrameCount();
-        report["state_hash"] = StateHash(*session);
+        report["state_hash"] = session->StateHash();
         session.reset();
     }
-    errors += engine::Failures::Count();
-    report["ok"] = errors == 0;
-    report["errors"] = errors;
-    fmt::print("{}\n", report.dump());
-    return errors == 0 ? 0 : 1;
+    return Conclude(report, errors);
 }

@@ -46,7 +46,7 @@ Session::Session(Options options) : options(std::move(options)) {
 Session::~Session() = default;
 
 void Session::Start() {
-    run = std::make_unique<Engine>(Engine::Options{.saveDir = options.saveDir, .seed = options.seed});
+    run = std::make_unique<Engine>(Engine::Options{.contentDir = options.contentDir, .saveDir = options.saveDir, .seed = options.seed});
     InstallLocalKits(*run, options.kits);
     if (options.size) {
         Screen::Current().width = options.size->x;
@@ -76,6 +76,17 @@ void Session::Restart() {
     if (options.saveDir.empty())
         for (const auto& [key, value] : saved)
             Settings::Set(key, value);
+}
+
+std::string Session::StateHash() const {
+    std::string state = std::to_string(frames);
+    for (const auto& [key, value] : Settings::All())
+        state += std::visit([&key](const auto& held) { return fmt::format("\n{}={}", key, held); }, value);
+    // FNV-1a.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : state)
+        hash = (hash ^ byte) * 0x100000001b3;
+    return fmt::format("{:016x}", hash);
 }
 
 void Session::RunFrames(int count) {

@@ -15,6 +15,7 @@ class OffscreenContext;
 class Session {
 public:
     struct Options {
+        std::filesystem::path contentDir; ///< Empty for the shipped content.
         std::filesystem::path saveDir;
         std::uint64_t seed = 1;
         std::optional<glm::ivec2> size;
@@ -35,6 +36,8 @@ public:
     std::uint64_t Seed() const { return options.seed; }
     /// Over all runs.
     std::int64_t FrameCount() const { return frames; }
+    /// Over the save and the frame count.
+    std::string StateHash() const;
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);

@@ -30,8 +30,8 @@ constexpr int MostBattles = 300;
 constexpr float SecondsBetweenShots = 9;
 
 /// Lost invasions count as cleared levels too.
-int WinsInSave() {
-    return PrefsManager::GetTotalClearedLevels() - PrefsManager::GetFailedInvasionCount();
+std::int64_t WinsInSave() {
+    return std::int64_t{PrefsManager::GetTotalClearedLevels()} - PrefsManager::GetFailedInvasionCount();
 }
 
 } // namespace
@@ -53,6 +53,11 @@ void Campaign::Play() {
         }
         Act();
     }
+}
+
+void Campaign::Step() {
+    NoticeSceneChange();
+    Act();
 }
 
 Campaign::Score Campaign::Total() const {

@@ -31,6 +31,8 @@ public:
 
     /// Ends in the lab. Each battle is told on standard output.
     void Play();
+    /// Does the next thing, without regard to the goal.
+    void Step();
 
     Score Total() const;
     /// By the index of the headquarters.
@@ -42,7 +44,7 @@ private:
     /// The battle of the present scene.
     struct Battle {
         int headquarters = 0;
-        int winsBefore = 0;
+        std::int64_t winsBefore = 0;
         float startTime = 0;
         float endTime = 0;
         float lowestHealth = 1; ///< A fraction.

@@ -26,6 +26,7 @@ constexpr Reply Replies[] = {
     {"TestStoreCancel"},
     {"ConsentDecline"},
     {"MediationClose"},
+    {"CloseDebugPanel"},
     // Offers, before the ways to decline them.
     {"Revive", true},
     {"MultiplyCoins", true},
@@ -104,13 +105,14 @@ bool Shopper::RunErrand() {
     }
     // The onboarding shows only the button that it wants tapped.
     const bool guided = !GameSystem::Core::IsObDone();
-    return (FindFirst<StoreViewController>()->ObStoreActive() && hand.TapButton("StoreButton")) ||
-           ((guided || FindFirst<CardInventoryController>()->IsCardUpgradeAvailable()) && Visit("CardsButton")) ||
+    return (Ref(FindFirst<StoreViewController>())->ObStoreActive() && hand.TapButton("StoreButton")) ||
+           ((guided || Ref(FindFirst<CardInventoryController>())->IsCardUpgradeAvailable()) && Visit("CardsButton")) ||
            ((guided || HeroHqController::InScene().IsHqUpgradeAvailable()) && Visit("HeadquartersButton"));
 }
 
 bool Shopper::Visit(const std::string& buttonName) {
-    if (visited.contains(buttonName) || !hand.TapButton(buttonName))
+    // The onboarding may have to wait for coins, so it is tried until it goes on.
+    if ((visited.contains(buttonName) && GameSystem::Core::IsObDone()) || !hand.TapButton(buttonName))
         return false;
     visited.insert(buttonName);
     return true;

@@ -1,0 +1,239 @@
+#include "playtest/trials/KillTrial.h"
+
+#include "core/config/ConfigLibrary.h"
+#include "core/config/HeadquartersConfig.h"
+#include "core/config/HeroDatabase.h"
+#include "core/progress/PrefsManager.h"
+#include "core/progress/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "lab/cards/CardInventoryController.h"
+#include "playtest/Session.h"
+#include "playtest/Sight.h"
+#include "playtest/TemporaryFolder.h"
+#include "playtest/bot/Campaign.h"
+#include "playtest/trials/Child.h"
+#include "screens/store/PurchaseButton.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <ctime>
+#include <fstream>
+
+using namespace engine;
+using namespace GameSystem;
+
+namespace KillTrial {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::microseconds;
+
+/// Then a new campaign begins, before this one has run out of things to upgrade.
+constexpr int KillsInACampaign = 12;
+/// The one pack that is bought. It is more than a campaign earns, so the packs can be counted in the coins.
+constexpr int CoinsInPack = 500'000;
+constexpr std::string_view PackCaption = "500,000";
+constexpr std::string_view NoAdsCaption = "No Ads";
+
+enum class Aim { Anywhere, Purchase, Upgrade };
+
+// The longest delay from the moment aimed at to the kill.
+constexpr microseconds AfterLaunch{2'000'000};
+constexpr microseconds AfterPayment{3'000};
+constexpr microseconds AfterSpending{400};
+/// An aimed kill whose moment has not come after this many battles falls anywhere.
+constexpr int PatienceInBattles = 6;
+
+/// What the test store has on its books.
+struct Sales {
+    int packs = 0;
+    bool noAds = false;
+    bool unfinished = false;
+};
+
+Sales ReadSales(const fs::path& saveDir) {
+    std::ifstream file(saveDir / "test-store.json");
+    if (!file)
+        return {};
+    const auto books = nlohmann::json::parse(file);
+    Sales sales;
+    for (const auto& sale : books.at("sales")) {
+        sales.noAds |= sale.at("product") == "torvane_noads";
+        sales.unfinished |= !sale.at("finished").get<bool>();
+    }
+    sales.packs = books.at("salesMade").get<int>() - sales.noAds;
+    return sales;
+}
+
+int SavedCoins() {
+    return Settings::GetInt("Currency");
+}
+
+/// The saved coins and the prices of all saved upgrades. Nothing that a player does may lower it. Only in the game
+/// scene.
+std::optional<int> Worth() {
+    const auto* cards = FindFirst<CardInventoryController>();
+    if (!cards)
+        return std::nullopt;
+    int worth = SavedCoins();
+    for (const HeadquarterData& headquarters : ConfigLibrary::Instance->GetConfigByType<HeadquartersConfig>()->HqData())
+        for (const HqUpgradeTypeCosts& track : headquarters.UpgradeCosts())
+            for (int level = PrefsManager::GetHQUpgradeLevel(headquarters.HqType(), track.HqUpgradeType()); level > 0;)
+                worth += track.Costs().at(static_cast<std::size_t>(--level));
+    for (const Ref<HeroData>& hero : ConfigLibrary::Instance->GetConfigByType<HeroDatabase>()->AllHeroes())
+        if (PrefsManager::IsHeroOwned(*hero))
+            for (int level = PrefsManager::GetHeroCardData(*hero).currentLevel; level > 1;)
+                worth += cards->CalculateUpgradeCost({hero, {.currentLevel = --level}});
+    return worth;
+}
+
+/// One run of the game, from its launch to its kill.
+class Life {
+public:
+    Life(const fs::path& saveDir, std::uint64_t seed, Aim aim, int& bestWorth)
+        : whim(seed), aim(aim), bestWorth(bestWorth) {
+        if (aim == Aim::Anywhere)
+            DieWithin(AfterLaunch);
+        session.emplace(Session::Options{.saveDir = saveDir, .seed = seed});
+        coins = SavedCoins();
+        session->GetEngine().At(Phase::Input, [this] { NoteWhatIsSaved(); });
+        session->GetEngine().At(Phase::Layout, [this] { NoticeSpending(); });
+    }
+
+    [[noreturn]] void Live() {
+        for (int battles = 0;; ++battles) {
+            if (battles == PatienceInBattles)
+                DieWithin(AfterLaunch);
+            Campaign(*session, {.goal = Campaign::Goal::Battles, .battles = 1}).Play();
+            if (aim == Aim::Purchase || whim.Range(0, 4) == 0)
+                GoShopping();
+        }
+    }
+
+private:
+    /// The kernel sends the signal, so it falls between any two instructions.
+    void DieWithin(microseconds longest) {
+        const long nanoseconds = 1000L * whim.Range(1, static_cast<int>(longest.count()));
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGKILL;
+        const itimerspec delay{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+        timer_t timer;
+        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
+            throw std::runtime_error("The timer for the kill cannot be set");
+    }
+
+    /// At a frame's start, what is in memory is what a kill would leave. So this checks every frame as a kill would.
+    void NoteWhatIsSaved() {
+        if (Settings::All() == saved)
+            return;
+        const std::optional<int> worth = Worth();
+        if (!worth)
+            return;
+        if (*worth < bestWorth)
+            throw std::runtime_error(fmt::format("{} coins went without their upgrade", bestWorth - *worth));
+        bestWorth = *worth;
+        saved = Settings::All();
+    }
+
+    /// Just before the frame is saved.
+    void NoticeSpending() {
+        if (std::exchange(coins, SavedCoins()) > SavedCoins() && aim == Aim::Upgrade)
+            DieWithin(AfterSpending);
+    }
+
+    /// Does nothing when the store is covered or still closed.
+    void GoShopping() {
+        Hand hand(*session, {});
+        if (!hand.TapButton("StoreButton"))
+            return;
+        hand.Wait(1);
+        const bool wantsNoAds = whim.Range(0, 3) == 0;
+        if (!(wantsNoAds && Choose(hand, NoAdsCaption)) && !Choose(hand, PackCaption))
+            return;
+        hand.Wait(1);
+        const Vec2 buy = Sight::TouchPoint(*Ref(Hand::FindButton("TestStoreBuy"))).value();
+        session->Touch(TouchPhase::Began, buy);
+        session->RunFrames();
+        if (aim == Aim::Purchase)
+            DieWithin(AfterPayment);
+        session->Touch(TouchPhase::Ended, buy);
+        hand.Wait(1);
+    }
+
+    static bool Choose(Hand& hand, std::string_view caption) {
+        for (const PurchaseButton* row : FindAll<PurchaseButton>())
+            if (row->purchaseNameTxt->GetText().starts_with(caption))
+                return hand.Tap(row->purchaseBtn->GetObject());
+        return false;
+    }
+
+    Generator whim;
+    Aim aim;
+    int& bestWorth;
+    std::optional<Session> session;
+    std::map<std::string, Settings::Value> saved;
+    int coins = 0;
+};
+
+/// Starts the game as the player would after the kill, and lets the store report what it still owes.
+int Audit(const fs::path& saveDir, int bestWorth) {
+    const Sales paid = ReadSales(saveDir);
+    Session session({.saveDir = saveDir});
+    if (!session.RunUntil([] { return Worth().has_value(); }, 30))
+        throw std::runtime_error("The lab was not reached");
+    if (*Worth() < bestWorth)
+        throw std::runtime_error(fmt::format("The save is worth {} coins, and was worth {}", *Worth(), bestWorth));
+    session.RunSeconds(5);
+    if (*Worth() / CoinsInPack != paid.packs)
+        throw std::runtime_error(fmt::format("{} packs were paid for, {} given", paid.packs, *Worth() / CoinsInPack));
+    if (Settings::GetFlag(Strings::Prefs::NoAdsPurchased) != paid.noAds)
+        throw std::runtime_error("The save and the store disagree on the no-ads purchase");
+    if (ReadSales(saveDir).unfinished)
+        throw std::runtime_error("A purchase was left unfinished");
+    return 0;
+}
+
+/// A sound save opens without a word on standard error.
+void Expect(const Child::Ending& ending, Child::Ending::Kind kind, const std::string& what) {
+    if (ending.kind != kind || (kind == Child::Ending::Kind::Exited && ending.status != 0) || !ending.output.empty())
+        throw std::runtime_error(fmt::format("{}: {}", what, ending.Describe()));
+}
+
+void KillOneCampaign(Generator& whim, int kills, Tally& tally) {
+    const TemporaryFolder folder;
+    const fs::path saveDir = folder.Path() / "save", copy = folder.Path() / "copy";
+    const Child::Shared<int> bestWorth;
+    const int purchasesBefore = tally.purchases;
+    for (; kills > 0; --kills) {
+        const std::uint64_t seed = whim.Next();
+        const auto aim = static_cast<Aim>(tally.kills++ % 3);
+        Expect(Child::Run([&]() -> int { Life(saveDir, seed, aim, *bestWorth).Live(); }), Child::Ending::Kind::Killed,
+               fmt::format("Before kill {}", tally.kills));
+
+        const Sales sales = ReadSales(saveDir);
+        tally.purchases = purchasesBefore + sales.packs + sales.noAds;
+        tally.unfinishedPurchases += sales.unfinished;
+        // On a copy, so that the next life too starts from just what the kill left.
+        fs::create_directories(saveDir);
+        fs::remove_all(copy);
+        fs::copy(saveDir, copy);
+        Expect(Child::Run([&] { return Audit(copy, *bestWorth); }), Child::Ending::Kind::Exited,
+               fmt::format("After kill {}", tally.kills));
+    }
+}
+
+} // namespace
+
+void Run(std::uint64_t seed, int kills, Tally& tally) {
+    Generator whim(seed);
+    while (tally.kills < kills)
+        KillOneCampaign(whim, std::min(kills - tally.kills, KillsInACampaign), tally);
+}
+
+} // namespace KillTrial

@@ -1,0 +1,144 @@
+#include "playtest/trials/MutationTrial.h"
+
+#include "engine/base/Failures.h"
+#include "engine/content/Asset.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
+#include "playtest/Session.h"
+#include "playtest/TemporaryFolder.h"
+#include "playtest/bot/Campaign.h"
+#include "playtest/trials/Child.h"
+#include "playtest/trials/Mutation.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+using namespace engine;
+
+namespace MutationTrial {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FramesToPlay = 2400;
+constexpr int FramesBetweenPictures = 700;
+constexpr glm::ivec2 PictureSize{180, 320};
+
+// A child's exit statuses.
+constexpr int Ran = 0;
+constexpr int RanWithExceptions = 4;
+
+/// Pieces of a path that tell which headquarters uses the file, in their order.
+constexpr std::string_view Worlds[] = {"tower", "volcano", "atlantis", "carrier", "lunar"};
+
+std::vector<std::string> FilesIn(const fs::path& folder, const std::string& prefix) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (std::string file = entry.path().lexically_relative(folder); entry.is_regular_file() && file.starts_with(prefix))
+            files.push_back(std::move(file));
+    if (files.empty())
+        throw std::runtime_error(fmt::format("No content file starts with '{}'", prefix));
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string TextOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return std::move(text).str();
+}
+
+/// A game in which the file is likely to be met.
+void WriteSaveFor(const std::string& file, Generator& whim) {
+    int headquarters = whim.Range(0, static_cast<int>(std::size(Worlds)));
+    for (int i = 0; i < std::ssize(Worlds); ++i)
+        if (file.find(Worlds[i]) != std::string::npos)
+            headquarters = i;
+    for (const char* flag : {"ObDone", "UpgradeOb", "HQOnboarding", "StoreOb"})
+        Settings::SetFlag(flag);
+    for (const char* material : {"arms", "wings", "tail", "brain", "ice", "steel", "storm", "venom"})
+        Settings::SetFlag(fmt::format("Material_{}", material));
+    Settings::SetInt("CurrentHq", headquarters);
+    Settings::SetInt("CurrentLevel", whim.Range(1, 6));
+}
+
+/// Also what this one battle would not need.
+void LoadEverything() {
+    for (const std::string& path : Content::List()) {
+        if (path.starts_with("templates/") || path.starts_with("scenes/"))
+            Content::Load<SceneObject>(path);
+        else if (Content::Read(path)["type"])
+            Content::Load<Asset>(path);
+    }
+}
+
+int Play(const fs::path& contentDir, const std::string& file, Generator whim) {
+    Session session({.contentDir = contentDir, .seed = whim.Next(), .size = PictureSize});
+    WriteSaveFor(file, whim);
+    LoadEverything();
+
+    const bool mustBeDrawn = !file.ends_with(".yaml") || file.starts_with("shaders/") || whim.Range(0, 4) == 0;
+    Campaign bot(session, {});
+    for (std::int64_t nextPicture = 0; session.FrameCount() < FramesToPlay;) {
+        try {
+            bot.Step();
+        } catch (const std::exception&) {
+            // A scene that failed to start is more than the bot can read.
+            if (Failures::Count() == 0)
+                throw;
+            session.RunFrames();
+        }
+        if (mustBeDrawn && session.FrameCount() >= nextPicture) {
+            session.Screenshot(contentDir.parent_path() / "picture.png");
+            nextPicture += FramesBetweenPictures;
+        }
+    }
+    return Failures::Count() == 0 ? Ran : RanWithExceptions;
+}
+
+int& CounterFor(const Child::Ending& ending, Tally& tally) {
+    static const std::regex place(R"(content/[\w/.]+:\d+)");
+    if (ending.kind != Child::Ending::Kind::Exited)
+        return tally.faults;
+    switch (ending.status) {
+    case Ran: return tally.ran;
+    case RanWithExceptions: return tally.ranWithExceptions;
+    case Child::Threw: return std::regex_search(ending.output, place) ? tally.refused : tally.faults;
+    default: return tally.faults;
+    }
+}
+
+} // namespace
+
+Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
+    const TemporaryFolder folder;
+    const fs::path contentDir = folder.Path() / "content";
+    fs::copy(Content::FindFolder(), contentDir, fs::copy_options::recursive);
+    const std::vector<std::string> files = FilesIn(contentDir, only);
+
+    Tally tally;
+    for (std::uint64_t seed = firstSeed; count > 0; ++seed, --count) {
+        Generator whim(seed);
+        const std::string& file = files[whim.Next() % files.size()];
+        const std::string original = TextOf(contentDir / file);
+        const Mutation mutation = Mutation::Of(original, whim);
+        std::ofstream(contentDir / file) << mutation.text;
+        const Child::Ending ending = Child::Run([&] { return Play(contentDir, file, whim); });
+        std::ofstream(contentDir / file) << original;
+
+        int& counter = CounterFor(ending, tally);
+        ++counter;
+        const std::string story = fmt::format("seed {}, {}:{}", seed, file, mutation.story);
+        if (&counter == &tally.faults)
+            fmt::print(stderr, "Fault at {}: {}\n", story, ending.Describe());
+        else
+            fmt::print("{}: {}\n", story, ending.status == Ran ? "it ran" : ending.output.substr(0, ending.output.find('\n')));
+    }
+    return tally;
+}
+
+} // namespace MutationTrial
