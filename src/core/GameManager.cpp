@@ -5,7 +5,9 @@
 #include "core/StartOrder.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/ConfigLibrary.h"
+#include "core/config/HeroDatabase.h"
 #include "core/config/MaterialDatabase.h"
+#include "core/progress/OnboardingRepair.h"
 #include "core/progress/Strings.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
@@ -88,6 +90,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+    GameSystem::RepairOnboarding(*ConfigLibrary::Instance->GetConfigByType<HeroDatabase>());
     ConfigLibrary::Instance->GetConfigByType<MaterialDatabase>()->UpdateMaterialAvailability();
     if (audioManager)
         audioManager->Init();

@@ -1,6 +1,7 @@
 #include "engine/base/Failures.h"
 
 #include "engine/base/Log.h"
+#include "engine/content/BrokenContent.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +38,7 @@ void Clear() {
 
 void ReportCurrent(const Object* where) {
     ++count;
+    BrokenContent::NoteCurrent();
     last = where ? fmt::format("{}: {}", where->Path(), CurrentProblem()) : CurrentProblem();
     fmt::print(stderr, "Exception in {}\n", last);
     Log::Write(LogType::Exception, last);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
+#include "engine/content/BrokenContent.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 
@@ -65,6 +66,7 @@ void Window::Run() {
 
         const SteadyClock::time_point now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<float>(now - last).count());
+        BrokenContent::ThrowIfAny();
         last = now;
         sound.Update();
         renderer.DrawToWindow(fit.origin);

@@ -43,6 +43,18 @@ Routine Slide(Ref<Headquarter> variant, Vec3 target, bool keepActive) {
     variant->GetObject().SetActive(keepActive);
 }
 
+bool IsFull(HeadQuarterType hqType, const HeadquartersConfig& config) {
+    int bought = 0;
+    for (const HQUpgradeType track : EnumValues<HQUpgradeType>()) {
+        const HqUpgradeTypeCosts* prices = config.FindCosts(hqType, track);
+        const int levels = prices ? static_cast<int>(prices->Costs().size()) : 0;
+        if (PrefsManager::GetHQUpgradeLevel(hqType, track) < levels)
+            return false;
+        bought += levels;
+    }
+    return bought > 0;
+}
+
 } // namespace
 
 void HeroHqController::Describe(TypeBuilder<HeroHqController>& type) {
@@ -76,6 +88,9 @@ void HeroHqController::OnCreate() {
     labViewController = FindFirst<LabViewController>();
     currentHqIndex = std::clamp(Settings::GetInt(CurrentHqKey), 0, static_cast<int>(hqVariants.size()) - 1);
     hqConfig = ConfigLibrary::Instance->GetConfigByType<HeadquartersConfig>();
+    // Only a purchase moves on, so a damaged index must not put the player back where nothing is left to buy.
+    while (NextHQ() && IsFull(CurrentHQ()->HqType(), *hqConfig))
+        Settings::SetInt(CurrentHqKey, ++currentHqIndex);
 }
 
 void HeroHqController::OnStart() {

@@ -26,6 +26,8 @@ constexpr Reply Replies[] = {
     {"TestStoreCancel"},
     {"ConsentDecline"},
     {"MediationClose"},
+    // The debug overlay, which a monkey may have left open.
+    {"Close"},
     {"CloseDebugPanel"},
     // Offers, before the ways to decline them.
     {"Revive", true},
@@ -111,8 +113,7 @@ bool Shopper::RunErrand() {
 }
 
 bool Shopper::Visit(const std::string& buttonName) {
-    // The onboarding may have to wait for coins, so it is tried until it goes on.
-    if ((visited.contains(buttonName) && GameSystem::Core::IsObDone()) || !hand.TapButton(buttonName))
+    if (visited.contains(buttonName) || !hand.TapButton(buttonName))
         return false;
     visited.insert(buttonName);
     return true;

@@ -1,8 +1,14 @@
 #include "playtest/trials/MutationTrial.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Synthesizer.h"
 #include "engine/base/Failures.h"
 #include "engine/content/Asset.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Model.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "playtest/Session.h"
@@ -24,8 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int FramesToPlay = 2400;
-constexpr int FramesBetweenPictures = 700;
+constexpr int FrameInTheLab = 300;
+constexpr int FrameInBattle = 1000;
+constexpr int LastFrame = 1600;
 constexpr glm::ivec2 PictureSize{180, 320};
 
 // A child's exit statuses.
@@ -76,14 +83,27 @@ void LoadEverything() {
     }
 }
 
-int Play(const fs::path& contentDir, const std::string& file, Generator whim) {
-    Session session({.contentDir = contentDir, .seed = whim.Next(), .size = PictureSize});
-    WriteSaveFor(file, whim);
-    LoadEverything();
+bool IsFoundInBattle(const std::string& path) {
+    return std::ranges::any_of(std::array{"enemies", "effects", "props", "shots"},
+                               [&](const char* folder) { return path.starts_with(fmt::format("templates/{}", folder)); });
+}
 
-    const bool mustBeDrawn = !file.ends_with(".yaml") || file.starts_with("shaders/") || whim.Range(0, 4) == 0;
-    Campaign bot(session, {});
-    for (std::int64_t nextPicture = 0; session.FrameCount() < FramesToPlay;) {
+/// Puts what the file describes to its use, which for much content comes long after its loading.
+void Use(const std::string& file, Generator& whim) {
+    const std::string stem = fs::path(file).replace_extension();
+    for (const std::string& path : Content::List()) {
+        Object* loaded = path == stem || path.starts_with(stem + '/') ? ContentLibrary::Current().Find(path) : nullptr;
+        if (const auto* model = dynamic_cast<Model*>(loaded))
+            model->Data();
+        else if (const auto* clip = dynamic_cast<AudioClip*>(loaded))
+            Synthesize(*clip);
+        else if (const auto* tree = dynamic_cast<SceneObject*>(loaded); tree && IsFoundInBattle(path))
+            Instantiate(*tree, Vec3(whim.Range(-5.0f, 5.0f), 0, whim.Range(0.0f, 5.0f)), Quat()).SetActive(true);
+    }
+}
+
+void PlayUntil(std::int64_t frame, Campaign& bot, Session& session) {
+    while (session.FrameCount() < frame) {
         try {
             bot.Step();
         } catch (const std::exception&) {
@@ -92,10 +112,27 @@ int Play(const fs::path& contentDir, const std::string& file, Generator whim) {
                 throw;
             session.RunFrames();
         }
-        if (mustBeDrawn && session.FrameCount() >= nextPicture) {
+    }
+}
+
+int Play(const fs::path& contentDir, const std::string& file, Generator whim) {
+    Session session({.contentDir = contentDir, .seed = whim.Next(), .size = PictureSize});
+    if (file.ends_with(".svg")) {
+        Bitmap::FromSvg(Content::Load<Sprite>(fs::path(file).replace_extension()).Svg(), PictureSize);
+        return Ran;
+    }
+    WriteSaveFor(file, whim);
+    LoadEverything();
+
+    // Drawing takes longer than all the rest.
+    const bool isDrawn = file.starts_with("shaders/") || whim.Range(0, 3) == 0;
+    Campaign bot(session, {});
+    for (const int frame : {FrameInTheLab, FrameInBattle, LastFrame}) {
+        PlayUntil(frame, bot, session);
+        if (isDrawn)
             session.Screenshot(contentDir.parent_path() / "picture.png");
-            nextPicture += FramesBetweenPictures;
-        }
+        if (frame == FrameInBattle)
+            Use(file, whim);
     }
     return Failures::Count() == 0 ? Ran : RanWithExceptions;
 }

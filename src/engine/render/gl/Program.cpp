@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <sstream>
 
 namespace engine {
@@ -21,6 +22,14 @@ std::string Preamble(const std::string& defines) {
     return preamble + "#line 1\n";
 }
 
+/// Drivers write a place as "0:12" or as "0(12)".
+int FirstLineIn(const char* log) {
+    int line = 1;
+    for (; *log && std::sscanf(log, "0%*1[:(]%d", &line) != 1; ++log) {
+    }
+    return line;
+}
+
 void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
     const std::string source = Preamble(defines) + Content::ReadFile(file);
     const char* text = source.c_str();
@@ -34,7 +43,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled)
-        throw ContentError(fmt::format("{}: {}", file, log));
+        throw ContentError(fmt::format("content/{}:{}: {}", file, FirstLineIn(log), log));
 }
 
 } // namespace
@@ -48,7 +57,7 @@ Program::Program(const std::string& name, const std::string& defines) : id(glCre
     if (!linked) {
         char log[LogLength] = "";
         glGetProgramInfoLog(id, LogLength, nullptr, log);
-        throw ContentError(fmt::format("shaders/{}: {}", name, log));
+        throw ContentError(fmt::format("content/shaders/{0}.vert:1: it does not link with {0}.frag: {1}", name, log));
     }
 }
 
