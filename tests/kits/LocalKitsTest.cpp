@@ -188,7 +188,7 @@ TEST_F(LocalKitsTest, TheJournalHasALineForEachEventAndStaysSmall) {
 TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
     Content::Overlay("words.txt", "# A comment\n\nSUM = 1 + 1 = 2\\nAgreed? \r\nnonsense\n");
     EXPECT_THAT([] { kits::Localization().Parse(Content::Load<TextAsset>("words")); },
-                ThrowsMessage<ContentError>(StartsWith("words.txt:4")));
+                ThrowsMessage<ContentError>(StartsWith("content/words.txt:4")));
     EXPECT_EQ(kits::Localized("SUM"), "1 + 1 = 2\nAgreed?");
     EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
 }

@@ -1,5 +1,6 @@
 #include "battle/level/BattleLabGenerator.h"
 
+#include "battle/SpawnLimit.h"
 #include "battle/Tags.h"
 #include "battle/level/Platform.h"
 #include "battle/level/Stage.h"
@@ -44,6 +45,10 @@ void BattleLabGenerator::Describe(TypeBuilder<BattleLabGenerator>& type) {
         .Field("mapTexture", &BattleLabGenerator::mapTexture)
         .Field("platformCount", &BattleLabGenerator::platformCount)
         .Operation("ClearPlatforms", &BattleLabGenerator::ClearPlatforms);
+}
+
+void BattleLabGenerator::OnValidate() {
+    RequireWithinSpawnLimit("platformCount", platformCount);
 }
 
 Stage& BattleLabGenerator::GenerateLevel() {

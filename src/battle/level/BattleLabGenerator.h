@@ -27,6 +27,8 @@ public:
     engine::Vec3 GetWorldPosFromPointer() const;
 
 private:
+    void OnValidate() override;
+
     Platform& SpawnPlatformAtPointer(const Platform& original);
     void SpawnOnePlatform();
     /// None when the walk is boxed in.

@@ -1,5 +1,6 @@
 #include "battle/level/Spawner.h"
 
+#include "battle/SpawnLimit.h"
 #include "battle/actors/Enemy.h"
 #include "core/GameEvents.h"
 #include "core/config/ConfigLibrary.h"
@@ -27,7 +28,7 @@ std::vector<EnemyData*> RandomWave(int balance, int maxCount, bool spawnBoss) {
         pool = DrawKinds(EnemyType::Regular);
 
     std::vector<EnemyData*> picks;
-    while (balance > 0 && !pool.empty()) {
+    while (balance > 0 && !pool.empty() && std::ssize(picks) < SpawnLimit) {
         picks.push_back(&*Collections::RandomItem(pool));
         if (std::ssize(picks) == maxCount)
             break;
@@ -43,6 +44,11 @@ void Spawner::EnemySet::Describe(TypeBuilder<EnemySet>& type) {
 
 void Spawner::Describe(TypeBuilder<Spawner>& type) {
     type.Field("forcedEnemySpawn", &Spawner::forcedEnemySpawn).Operation("SpawnEnemies", &Spawner::SpawnEnemies);
+}
+
+void Spawner::OnValidate() {
+    for (const EnemySet& set : forcedEnemySpawn)
+        RequireWithinSpawnLimit("amount", set.amount);
 }
 
 void Spawner::SpawnEnemies(int balance, int maxCount, bool spawnBoss) {

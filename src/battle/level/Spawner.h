@@ -27,6 +27,8 @@ public:
     void SetRemainingEnemies(int count);
 
 private:
+    void OnValidate() override;
+
     std::vector<EnemyData*> FixedWave() const;
     void Spawn(EnemyData& data);
 

@@ -1,5 +1,6 @@
 #include "battle/weapons/ShootingPattern.h"
 
+#include "battle/SpawnLimit.h"
 #include "battle/actors/Enemy.h"
 #include "battle/weapons/Projectile.h"
 #include "engine/physics/RigidBody.h"
@@ -30,6 +31,10 @@ void ShootingPattern::Describe(TypeBuilder<ShootingPattern>& type) {
         .Field("selfStart", &ShootingPattern::selfStart)
         .Field("shootingDuration", &ShootingPattern::shootingDuration)
         .Operation("StartShootingHelper", &ShootingPattern::StartShootingHelper);
+}
+
+void ShootingPattern::OnValidate() {
+    RequireWithinSpawnLimit("numberOfProjectiles", numberOfProjectiles);
 }
 
 void ShootingPattern::OnStart() {

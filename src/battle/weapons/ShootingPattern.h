@@ -17,6 +17,7 @@ public:
     void StartShootingHelper();
 
 private:
+    void OnValidate() override;
     void OnStart() override;
 
     engine::Routine Shoot();

@@ -1,5 +1,6 @@
 #include "battle/world/LootInfo.h"
 
+#include "battle/SpawnLimit.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 
@@ -7,6 +8,12 @@ using namespace engine;
 
 void LootInfo::Describe(TypeBuilder<LootInfo>& type) {
     type.Field("loot", &LootInfo::loot).Field("minAmt", &LootInfo::minAmt).Field("maxAmt", &LootInfo::maxAmt);
+}
+
+void LootInfo::Read(const Node& node, const ReadContext& context) {
+    TypeOf<LootInfo>().ReadFields(this, node, context);
+    if (std::max(minAmt, maxAmt) > SpawnLimit)
+        node.Fail(fmt::format("minAmt and maxAmt can be at most {}", SpawnLimit));
 }
 
 void LootInfo::Drop(const Vec3& position) const {

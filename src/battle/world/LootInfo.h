@@ -4,13 +4,16 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class Node;
 class SceneObject;
-}
+struct ReadContext;
+} // namespace engine
 
 /// What an enemy or a prop leaves behind.
 class LootInfo {
 public:
     static void Describe(engine::TypeBuilder<LootInfo>& type);
+    void Read(const engine::Node& node, const engine::ReadContext& context);
 
     engine::Ref<engine::SceneObject> Loot() const { return loot; }
     int MINAmt() const { return minAmt; }

@@ -14,6 +14,9 @@ struct LoadedProject : Project {
         ReadValue<Project>(*this, file);
         if (layers.size() > MostLayers)
             file["layers"].Fail("there can be at most 32 layers");
+        for (const auto& [name, path] : file["scenes"].Entries())
+            if (!Content::Exists(path.Text()))
+                path.Fail("there is no '" + path.Text() + "'");
     }
 };
 

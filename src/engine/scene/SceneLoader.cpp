@@ -33,7 +33,7 @@ const Named<std::string>& SceneNamed(const std::string& name) {
     for (const Named<std::string>& scene : Project::Current().scenes)
         if (scene.name == name)
             return scene;
-    throw ContentError(fmt::format("content/project.yaml: there is no scene '{}'", name));
+    Content::Read("project")["scenes"].Fail(fmt::format("there is no scene '{}'", name));
 }
 
 void ReadNextShare(Request& request) {
@@ -62,7 +62,7 @@ void Load(const std::string& name) {
 void Load(int index) {
     const auto& scenes = Project::Current().scenes;
     if (index < 0 || index >= std::ssize(scenes))
-        throw ContentError(fmt::format("content/project.yaml: there is no scene number {}", index));
+        Content::Read("project")["scenes"].Fail(fmt::format("there is no scene number {}", index));
     Load(scenes[static_cast<std::size_t>(index)].name);
 }
 

@@ -32,7 +32,7 @@ void StringTable::Parse(const engine::TextAsset& strings) {
             continue;
         const std::size_t equals = line.find('=');
         if (equals == 0 || equals == std::string::npos)
-            throw engine::ContentError(fmt::format("{}.txt:{}: expected KEY = Text", strings.Path(), number));
+            throw engine::ContentError(fmt::format("content/{}.txt:{}: expected KEY = Text", strings.Path(), number));
         texts[Trimmed(line.substr(0, equals))] = WithLineBreaks(Trimmed(line.substr(equals + 1)));
     }
 }

@@ -135,6 +135,12 @@ TEST_F(AnimatorTest, EventsFireOncePerPassHoweverLongTheFrame) {
     EXPECT_THAT(puppet->notes, ElementsAre("start", "middle", "end", "start", "middle", "end", "start", "middle"));
 }
 
+TEST_F(AnimatorTest, AnAbsurdSpeedDoesNotFreezeTheFrame) {
+    SpawnPuppet("speed: 1e30, clip: {loop: true, events: {0.5: {call: Note, with: middle}}}");
+    RunFrames();
+    EXPECT_LT(puppet->notes.size(), 100);
+}
+
 TEST_F(AnimatorTest, AStateThatFadesOutStillFiresItsEvents) {
     SpawnPuppet(R"(controller: {states: {
         Swing: {events: {1: {call: Note, with: struck}}, to: {Idle: {after: 0.9, fade: 0.3}}}, Idle: {}}})");

@@ -29,6 +29,12 @@ protected:
     }
 };
 
+TEST_F(NavigationTest, FloorsTooFarApartAreRefusedBeforeTheyFillTheMemory) {
+    PutFloor();
+    PutFloor({1000, 0, 1000});
+    EXPECT_THROW(NavMesh::NearestPoint({0, 0, 0}, 1), std::runtime_error);
+}
+
 TEST_F(NavigationTest, TheMeshFollowsTheFloorsThatAreThere) {
     EXPECT_FALSE(NavMesh::NearestPoint({0, 0, 0}, 100));
     Transform& floor = PutFloor();

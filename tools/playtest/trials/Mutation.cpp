@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace {
 
@@ -49,6 +50,17 @@ std::vector<Span> Numbers(const std::string& text) {
     return words;
 }
 
+/// Each key that has numbers is as likely as any other, or positions would crowd out the rare counts and times.
+Span AnyNumber(const std::string& text, const std::vector<Span>& numbers, engine::Generator& whim) {
+    std::map<std::string, std::vector<Span>> byKey;
+    for (const Span& number : numbers) {
+        const std::size_t end = std::min(text.find_last_of(":=", number.start), number.start);
+        const std::size_t start = text.find_last_of(" {\n", end) + 1;
+        byKey[text.substr(start, end - start)].push_back(number);
+    }
+    return AnyOf(std::next(byKey.begin(), whim.Range(0, static_cast<int>(byKey.size())))->second, whim);
+}
+
 Mutation Replace(std::string text, Span span, std::string_view with) {
     constexpr std::size_t LongestQuote = 60;
     const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(span.start), '\n') + 1;
@@ -63,7 +75,7 @@ Mutation Mutation::Of(const std::string& original, engine::Generator& whim) {
     const std::vector<Span> numbers = Numbers(original), words = Words(original);
     // A changed number most often gets past the loader, so half of all mutations are such.
     if (!numbers.empty() && whim.Range(0, 2) == 0)
-        return Replace(original, AnyOf(numbers, whim), AnyOf(WildNumbers, whim));
+        return Replace(original, AnyNumber(original, numbers, whim), AnyOf(WildNumbers, whim));
 
     const Span line = AnyOf(Runs(original, [](unsigned char c) { return c != '\n'; }), whim);
     const Span word = AnyOf(words, whim), other = AnyOf(words, whim);

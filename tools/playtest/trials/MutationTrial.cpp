@@ -4,6 +4,7 @@
 #include "engine/audio/Synthesizer.h"
 #include "engine/base/Failures.h"
 #include "engine/content/Asset.h"
+#include "engine/content/BrokenContent.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Bitmap.h"
@@ -134,6 +135,7 @@ int Play(const fs::path& contentDir, const std::string& file, Generator whim) {
         if (frame == FrameInBattle)
             Use(file, whim);
     }
+    BrokenContent::ThrowIfAny();
     return Failures::Count() == 0 ? Ran : RanWithExceptions;
 }
 

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs the real program, beside a copy of the content, into what it must refuse and what it must do without.
+# usage: bad_input.sh TORVANE CONTENT
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$1" "$work/torvane"
+cp -r "$2" "$work/content"
+shipped=$(realpath "$2")
+cd "$work"
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
+game=(./torvane --save-dir save --size 180x320)
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat errors >&2
+    exit 1
+}
+
+# refused PATTERN COMMAND...: it ends by itself, not by a signal, with a message that matches.
+refused() {
+    local pattern=$1 status=0
+    shift
+    timeout 300 "$@" 2>errors || status=$?
+    ((status > 0 && status < 124)) || fail "$* gave exit status $status"
+    grep -Pzq "(?s)$pattern" errors || fail "$* did not say: $pattern"
+}
+
+refused '--size' ./torvane --size wide
+refused 'torvane: .*(display|window)' env -u DISPLAY SDL_VIDEODRIVER=x11 "${game[@]}"
+
+printf 'children:\n  Hall:\n    children:\n      Lamp: {components: {Light: {glow: 1}}}\n' >content/scenes/game.yaml
+refused 'content/scenes/game.yaml:4: .*glow.*Hall/Lamp' "${game[@]}"
+cp "$shipped/scenes/game.yaml" content/scenes
+
+# The strings are first read inside a callback.
+printf 'OK = Fine\nno equals sign\n' >content/strings.txt
+refused 'torvane: content/strings.txt:2: ' "${game[@]}"
+cp "$shipped/strings.txt" content
+
+# Without a sound device it reaches the lab, keeps a second game out of its save, and quits when it is asked to.
+rm -r save
+"${game[@]}" 2>first_errors &
+until grep -qs OnBoarding:Start save/events.jsonl; do
+    kill -0 $! 2>/dev/null || { mv first_errors errors; fail "it did not reach the lab without a sound device"; }
+    sleep 0.2
+done
+refused 'another running game' "${game[@]}"
+kill $!
+wait $! || { mv first_errors errors; fail "it did not quit cleanly"; }
