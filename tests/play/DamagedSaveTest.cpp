@@ -64,7 +64,7 @@ protected:
 TEST_P(GarbageInTheSave, LeavesAPlayableGameAndWhatWasSound) {
     Try({&Cards, &Materials, &Counters, &Extras});
     Try({&Onboarding, &Place});
-    Try({&Upgrades});
+    Try({&Upgrades, &Place});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GarbageInTheSave,

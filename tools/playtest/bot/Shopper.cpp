@@ -108,7 +108,7 @@ bool Shopper::RunErrand() {
     // The onboarding shows only the button that it wants tapped.
     const bool guided = !GameSystem::Core::IsObDone();
     return (Ref(FindFirst<StoreViewController>())->ObStoreActive() && hand.TapButton("StoreButton")) ||
-           ((guided || Ref(FindFirst<CardInventoryController>())->IsCardUpgradeAvailable()) && Visit("CardsButton")) ||
+           (Ref(FindFirst<CardInventoryController>())->IsCardUpgradeAvailable() && Visit("CardsButton")) ||
            ((guided || HeroHqController::InScene().IsHqUpgradeAvailable()) && Visit("HeadquartersButton"));
 }
 
