@@ -90,12 +90,13 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    GameSystem::RepairOnboarding(*ConfigLibrary::Instance->GetConfigByType<HeroDatabase>());
     ConfigLibrary::Instance->GetConfigByType<MaterialDatabase>()->UpdateMaterialAvailability();
     if (audioManager)
         audioManager->Init();
-    if (heroLab)
+    if (heroLab) {
+        GameSystem::RepairOnboarding(*ConfigLibrary::Instance->GetConfigByType<HeroDatabase>());
         heroLab->Init();
+    }
     if (ui)
         ui->Init();
     if (CameraManager::Instance)

@@ -18,16 +18,25 @@ std::string Card(int level, int progress) {
 }
 
 // Between them, every kind of key that the game reads, as a player at the second headquarters has them.
-const Save Onboarding = {{"ObDone", 1}, {"ObStep", 5}, {"UpgradeOb", 1}, {"HQOnboarding", 1}, {"StoreOb", 1}, {"FirstHeroPack", 1}};
+const Save Onboarding = {{"ObDone", 1},       {"ObStep", 5},  {"UpgradeOb", 1},
+                         {"HQOnboarding", 1}, {"StoreOb", 1}, {"FirstHeroPack", 1}};
 const Save Upgrades = {{"TowerBuildingLevel", 5},   {"TowerRoofLevel", 3},   {"TowerCompoundLevel", 4},
                        {"VolcanoBuildingLevel", 1}, {"VolcanoRoofLevel", 0}, {"VolcanoCompoundLevel", 1}};
 const Save Place = {{"CurrentHq", 1}, {"BattleLevel", 2}, {"CurrentLevel", 2}};
 const Save Cards = {{"HeroCard_Optico", Card(3, 1)}, {"HeroCard_Cinderpaw", Card(2, 0)}};
 const Save Materials = {{"Material_arms", 1}, {"Material_ice", 1}, {"Material_eyes", 1}, {"Material_armsShown", 1}};
-const Save Counters = {{"Currency", 120}, {"TotalClearedLevels", 11}, {"CurrentInvasionLevel", 2}, {"FailedInvasions", 1}};
-const Save Extras = {{"LastSave", "2030-01-01T11:59:00Z"}, {"NextFreeCoins", "2030-01-01T15:00:00Z"},
-                     {"FirstSessionDate", "2029-12-30T10:00:00Z"}, {"LastNotification", 1}, {"MaterialShuffles", 2},
-                     {"LevelCrates", 1}, {"NoAdsPurchased", 0}, {"MusicVolume", 1}, {"EffectsVolume", 1}, {"Rumble", 1}};
+const Save Counters = {
+    {"Currency", 120}, {"TotalClearedLevels", 11}, {"CurrentInvasionLevel", 2}, {"FailedInvasions", 1}};
+const Save Extras = {{"LastSave", "2030-01-01T11:59:00Z"},
+                     {"NextFreeCoins", "2030-01-01T15:00:00Z"},
+                     {"FirstSessionDate", "2029-12-30T10:00:00Z"},
+                     {"LastNotification", 1},
+                     {"MaterialShuffles", 2},
+                     {"LevelCrates", 1},
+                     {"NoAdsPurchased", 0},
+                     {"MusicVolume", 1},
+                     {"EffectsVolume", 1},
+                     {"Rumble", 1}};
 const Save* const Groups[] = {&Onboarding, &Upgrades, &Place, &Cards, &Materials, &Counters, &Extras};
 
 Save SoundSave() {
@@ -84,9 +93,9 @@ TEST_F(DamagedSave, OnboardingKeysThatDisagreeMoveToAStepThatCanBePlayed) {
         int step;
     } cases[] = {
         {{{"ObStep", 2}}, 0},
-        {{{"ObStep", 3}, {"HeroCard_Optico", Card(1, 1)}}, 2},
-        {{{"ObStep", 4}, {"HeroCard_Optico", Card(1, 1)}}, 2}, // Quit before the first crate.
-        {{{"ObStep", 4}, {"HeroCard_Optico", Card(1, 2)}}, 4}, // Sound, but without the coins.
+        {{{"ObStep", 3}, {"HeroCard_Optico", Card(1, 1)}, {"Currency", 90}}, 2},
+        {{{"ObStep", 4}, {"HeroCard_Optico", Card(1, 1)}, {"Currency", 90}}, 2}, // Quit before the first crate.
+        {{{"ObStep", 4}, {"HeroCard_Optico", Card(1, 2)}, {"Currency", 90}}, 4}, // Sound.
         {{{"ObStep", 4}, {"HeroCard_Optico", Card(3, 9)}}, 5},
         {{{"ObStep", 1}, {"UpgradeOb", 1}}, 5},
         {{{"ObStep", 77}}, 5},
@@ -127,7 +136,8 @@ TEST_F(DamagedSave, DamagedKitFilesCostNoProgress) {
             "lastId": -1e99, "notifications": [], "given": 7, "levelCrates": "yes", "altLevels": 1e99})",
     };
     for (const std::string& text : texts) {
-        for (const char* file : {"test-store.json", "notifications.json", "consent.json", "remote-config.json", "events.jsonl"})
+        for (const char* file :
+             {"test-store.json", "notifications.json", "consent.json", "remote-config.json", "events.jsonl"})
             std::ofstream(folder.Path() / file) << text;
         Launch(SoundSave(), {.saveDir = folder.Path()});
         PlayBattles(0);

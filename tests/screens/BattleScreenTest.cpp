@@ -21,7 +21,8 @@ protected:
         return PrefsManager::IsMaterialUnlocked(Content::Load<MaterialBase>("catalogue/materials/" + material));
     }
     static void ResumeOnboardingAt(int step) {
-        Settings::SetFlag("ObDone", false);
+        for (const char* flag : {"ObDone", "UpgradeOb", "HQOnboarding"})
+            Settings::SetFlag(flag, false);
         Settings::SetInt("ObStep", step);
     }
 
@@ -193,11 +194,12 @@ TEST_F(BattleScreenTest, AnInvasionGivesASpecialHeroAndOneMoreCardForAnAd) {
 }
 
 TEST_F(BattleScreenTest, TheOnboardingsInvasionGivesOpticoAndASilentAdBlocksNothing) {
-    ResumeOnboardingAt(2);
     StartBattle(true);
+    ResumeOnboardingAt(2);
+    Settings::SetString("HeroCard_Optico", R"({"currentLevel":1,"progress":1})");
     EndBattle(true);
     TapWhenShown("OpenCrate");
-    EXPECT_TRUE(PrefsManager::IsHeroOwned(HeroNamed("optico")));
+    EXPECT_EQ(PrefsManager::GetHeroCardData(HeroNamed("optico")).progress, 2);
     TapWhenShown("ContinueCrate");
     TapWhenShown("OpenExtraCrate");
     TapWhenShown("DeclineCrate");
