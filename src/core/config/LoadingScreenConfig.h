@@ -10,6 +10,8 @@ public:
     /// Seconds between the end of the load and the scene's activation.
     float WaitTime() const { return waitTime; }
     const std::string& SceneName() const { return sceneName; }
+    /// Folders of templates that are read before the scene, a few each frame.
+    const std::vector<std::string>& ReadAhead() const { return readAhead; }
     /// Seconds between two tips.
     float MessageInterval() const { return messageInterval; }
     /// The localisation keys of the tips.
@@ -20,6 +22,7 @@ public:
 private:
     float waitTime = 0.5f;
     std::string sceneName = "Game";
+    std::vector<std::string> readAhead;
     float messageInterval = 0;
     std::vector<std::string> messages;
 };

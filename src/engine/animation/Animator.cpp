@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorRun.h"
 #include "engine/base/Failures.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -123,8 +124,17 @@ float Animator::Progress(std::size_t layer) const {
 
 void Animator::AdvanceAll() {
     RunningAnimators& running = PerRun<RunningAnimators>();
+    const auto at = [&](std::size_t index) { return index < running.size() ? running[index].Get() : nullptr; };
+    const auto runAt = [&](std::size_t index) { return at(index) ? at(index)->run.get() : nullptr; };
     // By index, since a clip may switch on further animators, which are posed in this same frame.
     for (std::size_t i = 0; i < running.size(); ++i) {
+        PrefetchWhole(at(i + 4));
+        PrefetchWhole(runAt(i + 3));
+        if (const AnimatorRun* afterNext = runAt(i + 2))
+            afterNext->PrefetchParts();
+        if (const AnimatorRun* next = runAt(i + 1))
+            next->PrefetchPartsOfParts();
+
         Animator* animator = running[i].Get();
         if (!animator || !animator->IsActiveAndEnabled() || !animator->Run())
             continue;

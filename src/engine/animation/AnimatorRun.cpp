@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Failures.h"
+#include "engine/base/Prefetch.h"
 
 namespace engine {
 
@@ -79,6 +80,20 @@ void AnimatorRun::Advance(Animator& animator, float seconds) {
         event->Invoke();
 }
 
+void AnimatorRun::PrefetchParts() const {
+    PrefetchWhole(rig.get());
+    Prefetch(parameters.data());
+    Prefetch(layers.data());
+    Prefetch(holds.data(), holds.size() * sizeof(Hold));
+    Prefetch(pose.data(), pose.size() * sizeof(Vec4));
+}
+
+void AnimatorRun::PrefetchPartsOfParts() const {
+    Prefetch(rig->Channels().data(), rig->Channels().size() * sizeof(Channel));
+    for (const std::vector<Playback>& playing : layers)
+        PrefetchWhole(playing.data());
+}
+
 void AnimatorRun::TakeTransitions() {
     std::vector<const Transition*> taken;
     for (std::size_t layer = 0; layer < layers.size(); ++layer)
@@ -147,6 +162,8 @@ void AnimatorRun::TakeHold() {
                 holds[channel].keyed = true;
     for (std::size_t i = 0; i < holds.size(); ++i) {
         Hold& hold = holds[i];
+        if (hold.keyed)
+            rig->Channels()[i].PrefetchTarget();
         if (hold.keyed && !std::exchange(hold.held, true)) {
             hold.rest = rig->Channels()[i].Read();
             hold.restKey = rig->Channels()[i].RestKey(hold.rest);

@@ -28,6 +28,10 @@ public:
     /// the pose and are free to steer the animator.
     void Advance(Animator& animator, float seconds);
 
+    /// Ask for the memory that Advance will touch: first what this points to, then what that points to.
+    void PrefetchParts() const;
+    void PrefetchPartsOfParts() const;
+
 private:
     /// A state that is playing. It goes on, events and all, until the one after it has faded in.
     struct Playback {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/animation/Track.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/base/Prefetch.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ public:
     Vec4 RestKey(const Vec4& rest) const;
     Vec4 Blend(const Vec4& from, const Vec4& to, float weight) const;
     void Write(const Vec4& key, const Vec4& rest) const;
+    void PrefetchTarget() const { Prefetch(target.Get(), sizeof(Transform)); }
 
 private:
     enum class Kind { Position, WidgetPosition, Rotation, Scale, Active, Enabled, Switch, Numbers };

@@ -11,8 +11,18 @@ namespace {
 constexpr float SlowestPitch = 0.01f;
 
 struct Started {
-    std::vector<Ref<AudioSource>> sources;
+    /// Each with the number of its Play, which tells a source that has begun anew since.
+    std::vector<std::pair<Ref<AudioSource>, std::uint64_t>> plays;
+    std::size_t sweepAt = 0; ///< The size at which those that have ended are next removed.
     std::uint64_t count = 0;
+
+    void Sweep() {
+        std::erase_if(plays, [](const auto& play) {
+            const auto& [source, number] = play;
+            return !source || source->PlayNumber() != number || !source->IsPlaying();
+        });
+        sweepAt = 2 * plays.size();
+    }
 };
 } // namespace
 
@@ -28,10 +38,11 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
 }
 
 std::vector<AudioSource*> AudioSource::Playing() {
+    Started& started = PerRun<Started>();
+    started.Sweep();
     std::vector<AudioSource*> playing;
-    for (const Ref<AudioSource>& source : PerRun<Started>().sources)
-        if (source && source->IsPlaying())
-            playing.push_back(source.Get());
+    for (const auto& [source, number] : started.plays)
+        playing.push_back(source.Get());
     return playing;
 }
 
@@ -46,11 +57,11 @@ AudioMixerGroup* AudioSource::Output() const {
 void AudioSource::Play() {
     if (!clip || !IsActiveAndEnabled())
         return;
-    Stop();
     Started& started = PerRun<Started>();
-    std::erase_if(started.sources, [](const Ref<AudioSource>& source) { return !source || !source->IsPlaying(); });
-    started.sources.emplace_back(this);
+    if (started.plays.size() >= started.sweepAt)
+        started.Sweep();
     playNumber = ++started.count;
+    started.plays.emplace_back(this, playNumber);
     endTime = Time::RealNow() + clip->Length() / std::max(pitch, SlowestPitch);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ struct Handle {
 };
 
 /// Whatever a Ref can point to: scene objects, components and assets. Main thread only.
-class Object {
+class Object : public Pooled {
 public:
     Object();
     Object(const Object&) = delete;

@@ -65,6 +65,16 @@ std::vector<Node> BasesOf(const Node& extends) {
     return extends.IsScalar() ? std::vector{extends} : extends.Items();
 }
 
+bool UsesParams(const Node& node) {
+    if (node.IsScalar())
+        return node.Text().find('$') != std::string::npos;
+    if (node.IsList())
+        return std::ranges::any_of(node.Items(), UsesParams);
+    return std::ranges::any_of(node.Entries(), [](const Node::Entry& entry) {
+        return entry.key.find('$') != std::string::npos || UsesParams(entry.value);
+    });
+}
+
 /// One document and all that it extends, which share their params.
 class Expansion {
 public:
@@ -156,20 +166,23 @@ private:
     }
 
     Node Substitute(const Node& node) {
+        // What uses no param is shared rather than copied.
+        if (!UsesParams(node))
+            return node;
         if (node.IsList()) {
             std::vector<Node> items;
+            items.reserve(node.Items().size());
             for (const Node& item : node.Items())
                 items.push_back(Substitute(item));
             return node.WithItems(std::move(items));
         }
         if (node.IsMap()) {
             Entries entries;
+            entries.reserve(node.Entries().size());
             for (const auto& [key, value] : node.Entries())
                 entries.push_back({Interpolate(key, value), Substitute(value)});
             return node.WithEntries(std::move(entries));
         }
-        if (node.IsNull() || node.Text().find('$') == std::string::npos)
-            return node;
         const std::string& text = node.Text();
         if (text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1])))
             return Param(text.substr(1), node);

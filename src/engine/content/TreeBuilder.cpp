@@ -143,7 +143,7 @@ void TreeBuilder::AddComponent(SceneObject& object, const std::string& key, cons
         fields.Fail(fmt::format("unknown type '{}'", key));
     Component& component = object.Attach(*type);
     if (hash != std::string::npos)
-        component.label = key.substr(hash + 1);
+        component.GetSeldom().label = key.substr(hash + 1);
     components.push_back({&component, fields});
 }
 
@@ -194,7 +194,7 @@ Object* TreeBuilder::Pick(SceneObject& object, const ObjectKind& kind, std::stri
     if (label.empty() && kind.accepts(object))
         return &object;
     for (const auto& component : object.components)
-        if ((label.empty() || component->label == label) && kind.accepts(*component))
+        if ((label.empty() || (component->seldom && component->seldom->label == label)) && kind.accepts(*component))
             return component.get();
     return nullptr;
 }

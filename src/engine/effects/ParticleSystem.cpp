@@ -90,10 +90,15 @@ void ParticleSystem::OnLateFrame() {
         Destroy(GetObject());
 }
 
-bool ParticleSystem::IsAnyPlayingBelow() const {
-    return std::ranges::any_of(GetObject().GetAllInChildren<ParticleSystem>(), [](const ParticleSystem* system) {
-        return system->IsActiveAndEnabled() && system->IsPlaying();
-    });
+bool ParticleSystem::IsAnyPlayingBelow() {
+    // The one that was playing a frame ago most likely still is.
+    const auto plays = [](const ParticleSystem* system) { return system && system->IsActiveAndEnabled() && system->IsPlaying(); };
+    if (plays(awaited.Get()))
+        return true;
+    const std::vector<ParticleSystem*> below = GetObject().GetAllInChildren<ParticleSystem>();
+    const auto found = std::ranges::find_if(below, plays);
+    awaited = found == below.end() ? nullptr : *found;
+    return found != below.end();
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -134,6 +139,8 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::Emit(int count) {
     const Transform& transform = GetTransform();
+    if (particles.empty() && count > 0)
+        particles.reserve(static_cast<std::size_t>(std::min(count, MostParticles)));
     for (int i = 0; i < count && ParticleCount() < MostParticles; ++i) {
         Particle& particle = particles.emplace_back(Create(PerRun<ParticleChance>()));
         if (space == Space::World) {

@@ -53,7 +53,7 @@ private:
     void Move(float seconds);
     void EmitDue(float seconds);
     void Emit(int count);
-    bool IsAnyPlayingBelow() const;
+    bool IsAnyPlayingBelow();
     float Scale() const { return std::abs(GetTransform().WorldScale().x); }
     Vec3 WorldPosition(const Particle& particle) const;
     float WorldSize(const Particle& particle) const;
@@ -78,6 +78,7 @@ private:
     Ref<Model> model; ///< In place of the material's sprite.
 
     std::vector<Particle> particles;
+    Ref<ParticleSystem> awaited; ///< One below it that keeps the object from being destroyed.
     float time = 0; ///< Into the cycle; below 0 during the delay.
     float owed = 0; ///< The fraction of a particle that the rate has built up.
     bool emitting = false;

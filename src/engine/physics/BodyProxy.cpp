@@ -22,6 +22,12 @@ BodyProxy::BodyProxy(RigidBody& body)
     : body(body), transform(body.GetTransform()), previous(transform.LocalPosition()), current(previous),
       shown(previous) {}
 
+void BodyProxy::PrefetchParts() const {
+    PrefetchWhole(&body);
+    PrefetchWhole(&transform);
+    Prefetch(solid.get());
+}
+
 void BodyProxy::ForgetShape() {
     solid.reset();
     shapeKnown = false;

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Moves one RigidBody, from its OnEnable to its OnDisable. Only a dynamic body with solid colliders needs Bullet;
 /// the many that carry nothing but triggers, such as shots, simply fly.
-class BodyProxy {
+class BodyProxy : public Pooled {
 public:
     explicit BodyProxy(RigidBody& body);
 
@@ -19,6 +19,8 @@ public:
     /// Shows the object `fraction` of the way through the last step's move, until RestorePose.
     void PoseForDrawing(float fraction);
     void RestorePose();
+
+    void PrefetchParts() const;
 
     std::size_t slot = 0; ///< In the world's list.
 

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Dynamics.h"
-
-struct btDbvtNode;
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 /// What physics keeps of a collider from its OnEnable to its OnDisable.
-struct ColliderProxy {
+struct ColliderProxy : Pooled {
+    ColliderProxy(Collider& collider, std::uint64_t id)
+        : collider(collider), object(collider.GetObject()), transform(collider.GetTransform()), id(id) {}
+
+    void PrefetchParts() const {
+        Prefetch(&collider, 2 * CacheLine);
+        Prefetch(&object, 2 * CacheLine);
+        PrefetchWhole(&transform);
+        PrefetchWhole(leaf);
+    }
+
     Collider& collider;
+    const SceneObject& object;
+    const Transform& transform;
     std::uint64_t id = 0; ///< Rises, so that a collider that is switched on again makes new contacts.
     Ref<RigidBody> body;
     bool isTrigger = false;

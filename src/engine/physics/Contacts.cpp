@@ -25,10 +25,10 @@ void Contacts::Deliver() {
     auto kept = found.begin();
     for (const Contact& contact : found) {
         const bool isNew = !std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key);
-        const bool isLive = IsLive(contact.first) && IsLive(contact.second);
-        if (isLive && (isNew || kind == Kind::Trigger))
+        const bool isTold = (isNew || kind == Kind::Trigger) && IsLive(contact.first) && IsLive(contact.second);
+        if (isTold)
             Tell(contact, isNew ? TriggerPhase::Enter : TriggerPhase::Stay);
-        if (isLive || !isNew)
+        if (isTold || !isNew)
             *kept++ = contact;
     }
     known.assign(found.begin(), kept);

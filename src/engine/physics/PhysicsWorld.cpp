@@ -86,14 +86,14 @@ void PhysicsWorld::ForgetShape(ColliderProxy& proxy) {
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
     const Collider& collider = proxy.collider;
-    if (const int layer = collider.GetObject().Layer(); layer != proxy.layer) {
+    if (const int layer = proxy.object.Layer(); layer != proxy.layer) {
         ForgetShape(proxy);
         index.Remove(proxy);
         proxy.layer = layer;
         index.Insert(proxy);
     }
 
-    const std::uint32_t version = collider.GetTransform().Version();
+    const std::uint32_t version = proxy.transform.Version();
     if (std::exchange(proxy.transformVersion, version) == version)
         return;
     const Volume before = std::exchange(proxy.volume, collider.GetVolume());
@@ -128,24 +128,20 @@ void PhysicsWorld::FindTriggerContacts() {
 }
 
 void PhysicsWorld::BeginFrame() {
-    for (const auto& body : bodies)
-        body->RestorePose();
+    ForEachPrefetched(bodies, [&](BodyProxy& body) { body.RestorePose(); });
     syncedThisFrame = false;
 }
 
 void PhysicsWorld::Step() {
-    for (const auto& body : bodies)
-        body->BeginStep(dynamics, settings.Gravity());
+    ForEachPrefetched(bodies, [&](BodyProxy& body) { body.BeginStep(dynamics, settings.Gravity()); });
     UpdateFixtures();
     dynamics.Step();
-    for (const auto& body : bodies)
-        body->EndStep();
+    ForEachPrefetched(bodies, [&](BodyProxy& body) { body.EndStep(); });
     timeSinceStep -= Time::PhysicsStep;
 
     for (const auto& [a, b] : dynamics.Touching())
         collisions.Add(*a, *b);
-    for (const auto& proxy : colliders)
-        Sync(*proxy);
+    ForEachPrefetched(colliders, [&](ColliderProxy& proxy) { Sync(proxy); });
     syncedThisFrame = true;
     FindTriggerContacts();
     triggers.Deliver();
@@ -154,8 +150,7 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::PoseForDrawing() {
     timeSinceStep = std::clamp(timeSinceStep + Time::Delta(), 0.0f, Time::PhysicsStep);
-    for (const auto& body : bodies)
-        body->PoseForDrawing(timeSinceStep / Time::PhysicsStep);
+    ForEachPrefetched(bodies, [&](BodyProxy& body) { body.PoseForDrawing(timeSinceStep / Time::PhysicsStep); });
 }
 
 const ColliderIndex& PhysicsWorld::IndexForQuery() {

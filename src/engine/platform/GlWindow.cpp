@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -13,9 +17,20 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// A software renderer takes and frees megabytes in each frame. Given back to the system each time, they would have to
+/// be faulted in again page by page.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+#endif
+}
+
 } // namespace
 
 GlWindow::GlWindow(Kind kind, const char* title, glm::ivec2 size) {
+    KeepFreedMemory();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

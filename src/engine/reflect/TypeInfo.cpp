@@ -126,6 +126,8 @@ std::string NameOf(const std::type_info& type) {
 namespace detail {
 
 void NameType(TypeInfo& info, const std::type_info& type) {
+    static std::size_t count = 0;
+    info.number = count++;
     info.fullName = NameOf(type);
     info.name = info.fullName.substr(info.fullName.rfind('.') + 1);
 }

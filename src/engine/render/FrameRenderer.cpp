@@ -19,6 +19,10 @@ namespace {
 const Color BarColor{0.05f, 0.05f, 0.11f};
 /// The render scale is rounded to so many steps, since each new size needs a new target.
 constexpr float ScaleSteps = 20;
+/// A step is kept until the scale is this many steps away from it, or the picture would flicker between two sizes.
+constexpr float StepStickiness = 0.9f;
+/// A screen full of new portraits fills over a few frames rather than stalling one.
+constexpr int NewPicturesInAWindowFrame = 1;
 
 glm::ivec2 ScreenSize() {
     return glm::max(glm::ivec2(Screen::Current().width, Screen::Current().height), 1);
@@ -58,8 +62,8 @@ DrawList Collect(const Camera& camera, const std::vector<Renderer*>& renderers) 
 
 struct FrameRenderer::State {
     /// Gives what the cameras drew; null when there are none.
-    const RenderTarget* DrawCameras() {
-        gpu.BeginFrame();
+    const RenderTarget* DrawCameras(int mostNewPictures) {
+        gpu.BeginFrame(mostNewPictures);
         std::vector<Camera*> cameras = Camera::All();
         if (cameras.empty())
             return nullptr;
@@ -70,7 +74,9 @@ struct FrameRenderer::State {
                 break;
             }
 
-        const float scale = std::round(RenderPipeline::Current().RenderScale() * ScaleSteps) / ScaleSteps;
+        if (const float wanted = RenderPipeline::Current().RenderScale() * ScaleSteps; std::abs(wanted - scaleStep) > StepStickiness)
+            scaleStep = std::round(wanted);
+        const float scale = scaleStep / ScaleSteps;
         Sized(world, glm::max(glm::round(Vec2(ScreenSize()) * scale), 1.0f)).Bind();
         ClearTarget(cameras.front()->Background().WithAlpha(1));
         const std::vector<Renderer*> renderers = FindAll<Renderer>();
@@ -124,6 +130,7 @@ struct FrameRenderer::State {
     std::vector<std::unique_ptr<Painter>> painters;
     std::optional<RenderTarget> world, smoothedWorld;
     std::optional<RenderTarget> offscreen;
+    float scaleStep = ScaleSteps;
 };
 
 FrameRenderer::FrameRenderer() : state(std::make_unique<State>()) {
@@ -134,14 +141,14 @@ FrameRenderer::FrameRenderer() : state(std::make_unique<State>()) {
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::DrawToWindow(glm::ivec2 origin) {
-    const RenderTarget* picture = state->DrawCameras();
+    const RenderTarget* picture = state->DrawCameras(NewPicturesInAWindowFrame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(origin.x, origin.y, ScreenSize().x, ScreenSize().y);
     state->Present(picture);
 }
 
 void FrameRenderer::DrawOffscreen() {
-    const RenderTarget* picture = state->DrawCameras();
+    const RenderTarget* picture = state->DrawCameras(std::numeric_limits<int>::max());
     Sized(state->offscreen, ScreenSize()).Bind();
     state->Present(picture);
     glFinish();

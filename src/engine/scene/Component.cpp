@@ -23,14 +23,23 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error(fmt::format("{} is inactive and cannot start a routine", Path()));
         return {};
     }
+    std::vector<RoutineHandle>& routines = GetSeldom().routines;
     std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     return Scheduler::Current().StartRoutine(*this, std::move(routine), routines);
 }
 
 void Component::StopAllRoutines() {
-    for (const RoutineHandle& routine : routines)
+    if (!seldom)
+        return;
+    for (const RoutineHandle& routine : seldom->routines)
         routine.Stop();
-    routines.clear();
+    seldom->routines.clear();
+}
+
+Component::Seldom& Component::GetSeldom() {
+    if (!seldom)
+        seldom = std::make_unique<Seldom>();
+    return *seldom;
 }
 
 void Component::InvokeLater(std::string_view operation, float seconds) {

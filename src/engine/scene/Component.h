@@ -10,7 +10,7 @@ namespace engine {
 class Component : public Object {
 public:
     SceneObject& GetObject() const { return *object; }
-    Transform& GetTransform() const { return object->GetTransform(); }
+    Transform& GetTransform() const { return *transform; }
     const TypeInfo& GetType() const { return *type; }
     const std::string& ObjectName() const { return object->Name(); }
     std::string Path() const override;
@@ -77,11 +77,18 @@ private:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    /// What few components have. Kept apart, so that the rest fills just one cache line.
+    struct Seldom {
+        std::string label; ///< In a template: what follows '#' in content, to tell components of one type apart.
+        std::vector<RoutineHandle> routines;
+    };
+    Seldom& GetSeldom();
+
     SceneObject* object = nullptr;
+    Transform* transform = nullptr; ///< The object's.
     const TypeInfo* type = nullptr;
-    std::string label; ///< What follows '#' in content, to tell components of one type apart.
     std::uint64_t serial = 0;
-    std::vector<RoutineHandle> routines;
+    std::unique_ptr<Seldom> seldom;
     bool enabled = true;
     bool created = false;
     bool running = false;

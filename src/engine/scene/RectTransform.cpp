@@ -53,7 +53,7 @@ void RectTransform::OnFieldsChanged() {
 }
 
 Rect RectTransform::ParentRect() const {
-    const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
+    const auto* parentRect = Parent() ? detail::As<RectTransform>(*Parent()) : nullptr;
     return parentRect ? parentRect->LocalRect() : Rect{};
 }
 

@@ -15,11 +15,15 @@ namespace {
 /// A load in the background does this many equal shares of the work, one a frame. Counting frames instead of watching
 /// a clock keeps a seeded run repeatable.
 constexpr int BackgroundSteps = 30;
+/// The first so many of them go to the templates that are read ahead.
+constexpr int ReadAheadSteps = 21;
 
 struct Request {
     Named<std::string> scene;
     std::shared_ptr<SceneLoad> status; ///< Null for a load that does not wait.
     std::optional<TreeBuilder> builder;
+    std::vector<std::string> folders;   ///< To read ahead, and not yet listed.
+    std::vector<std::string> readAhead; ///< Paths of templates.
     int step = 0;
 };
 
@@ -36,6 +40,14 @@ const Named<std::string>& SceneNamed(const std::string& name) {
     Content::Read("project")["scenes"].Fail(fmt::format("there is no scene '{}'", name));
 }
 
+void ReadAhead(Request& request) {
+    for (const std::string& folder : std::exchange(request.folders, {}))
+        std::ranges::copy(Content::List(folder), std::back_inserter(request.readAhead));
+    // Dealt out like cards, so that each step gets some of the large ones.
+    for (auto i = static_cast<std::size_t>(request.step - 1); i < request.readAhead.size(); i += ReadAheadSteps)
+        Content::Load<SceneObject>(request.readAhead[i]);
+}
+
 void ReadNextShare(Request& request) {
     ContentLibrary& library = ContentLibrary::Current();
     const std::string& path = request.scene.value;
@@ -44,10 +56,12 @@ void ReadNextShare(Request& request) {
     request.status->progress = fraction * SceneLoad::HeldProgress;
     if (library.Find(path))
         return;
+    if (request.step <= ReadAheadSteps)
+        return ReadAhead(request);
     library.Transaction([&] {
         if (!request.builder)
             request.builder.emplace(path, Content::Read(path));
-        request.builder->ReadComponents(fraction);
+        request.builder->ReadComponents(static_cast<float>(request.step - ReadAheadSteps) / (BackgroundSteps - ReadAheadSteps));
         if (request.step == BackgroundSteps)
             library.Keep(path, request.builder->TakeRoot());
     });
@@ -66,9 +80,11 @@ void Load(int index) {
     Load(scenes[static_cast<std::size_t>(index)].name);
 }
 
-std::shared_ptr<SceneLoad> LoadAsync(const std::string& name) {
+std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, const std::vector<std::string>& readAhead) {
     Load(name);
-    return PerRun<State>().request->status = std::make_shared<SceneLoad>();
+    Request& request = *PerRun<State>().request;
+    request.folders = readAhead;
+    return request.status = std::make_shared<SceneLoad>();
 }
 
 const std::string& CurrentName() {

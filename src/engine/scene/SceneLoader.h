@@ -22,7 +22,9 @@ namespace SceneLoader {
 /// Before the next frame; a load in the background is given up.
 void Load(const std::string& name);
 void Load(int index);
-std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
+/// A scene reads all that it refers to at once, so name the folders of its bulkiest templates in `readAhead`: those
+/// are read first, a few each frame.
+std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, const std::vector<std::string>& readAhead = {});
 
 /// Empty before the first load.
 const std::string& CurrentName();

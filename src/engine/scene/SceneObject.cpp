@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/scene/PathSearch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -19,6 +20,8 @@ void CollectSubtree(SceneObject& object, bool includeInactive, std::vector<Scene
 /// Calls `deliver` for each enabled component, whatever the calls add or remove.
 template <class Deliver>
 void ForEachRunning(const std::vector<std::unique_ptr<Component>>& components, Deliver deliver) {
+    for (const auto& component : components)
+        Prefetch(component.get());
     for (auto next = components.begin() + 1; next != components.end();) {
         Component& component = **next;
         if (component.IsActiveAndEnabled())
@@ -67,10 +70,11 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
 
 Component& SceneObject::Attach(const TypeInfo& type) {
     std::unique_ptr<Object> made = type.create ? type.create() : nullptr;
-    if (!dynamic_cast<Component*>(made.get()))
+    if (!made || !detail::ClassIs<Component>(type, *made))
         throw std::runtime_error("a component cannot be of type '" + type.name + "'");
     Component& component = *components.emplace_back(static_cast<Component*>(made.release()));
     component.object = this;
+    component.transform = static_cast<Transform*>(components.front().get());
     component.type = &type;
     component.serial = World::Current().NextSerial();
     return component;
@@ -81,7 +85,9 @@ void SceneObject::DestroyAtFrameEnd() {
 }
 
 std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) {
+    constexpr std::size_t UsualSize = 16;
     std::vector<SceneObject*> list;
+    list.reserve(UsualSize);
     CollectSubtree(*this, includeInactive, list);
     return list;
 }

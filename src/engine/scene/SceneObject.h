@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,30 @@ class Transform;
 struct Collision;
 
 enum class TriggerPhase { Enter, Stay, Exit };
+
+namespace detail {
+
+/// Whether `object`, whose class is `type`, is a `T`. Each class is asked only once, since a cast that fails is slow.
+template <class T>
+bool ClassIs(const TypeInfo& type, const Object& object) {
+    static std::vector<std::optional<bool>> answers;
+    if (type.number >= answers.size())
+        answers.resize(type.number + 1);
+    std::optional<bool>& answer = answers[type.number];
+    if (!answer)
+        answer = dynamic_cast<const T*>(&object) != nullptr;
+    return *answer;
+}
+
+template <class T, class AnyComponent>
+T* As(AnyComponent& component) {
+    if constexpr (std::derived_from<T, AnyComponent>)
+        return ClassIs<T>(component.GetType(), component) ? static_cast<T*>(&component) : nullptr;
+    else
+        return dynamic_cast<T*>(&component);
+}
+
+} // namespace detail
 
 /// A named node of the scene, or of a template, that carries components. Its transform holds its place in the tree.
 class SceneObject final : public Object {
@@ -59,7 +84,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = detail::As<T>(*component))
                 return match;
         return nullptr;
     }
@@ -82,7 +107,7 @@ public:
         std::vector<T*> found;
         for (const SceneObject* object : Subtree(includeInactive))
             for (const auto& component : object->components)
-                if (T* match = dynamic_cast<T*>(component.get()))
+                if (T* match = detail::As<T>(*component))
                     found.push_back(match);
         return found;
     }

@@ -35,10 +35,12 @@ std::unique_ptr<SceneObject> TreeCopier::CopyObjects(const SceneObject& original
     copy->transform->Link(parent);
     Note(original, *copy);
 
+    copy->components.reserve(original.components.size());
+    copy->ownedChildren.reserve(original.ownedChildren.size());
+    copy->transform->children.reserve(original.ownedChildren.size());
     for (const auto& from : original.components) {
         Component& to = from.get() == original.transform ? *copy->transform : copy->Attach(*from->type);
         to.enabled = from->enabled;
-        to.label = from->label;
         components.push_back({from.get(), &to});
         Note(*from, to);
     }

@@ -1,12 +1,15 @@
 #include "engine/scene/World.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/TreeCopier.h"
 
 #include <algorithm>
 
 namespace engine {
 namespace {
+
+constexpr std::size_t UsualComponentSize = 5 * CacheLine;
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& object) {
@@ -19,6 +22,7 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& obj
 /// In the order of their callbacks. Transforms have none.
 std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
     std::vector<Component*> components;
+    components.reserve(4 * objects.size());
     for (const SceneObject* object : objects)
         for (std::size_t i = 1; i < object->Components().size(); ++i)
             components.push_back(object->Components()[i].get());
@@ -242,7 +246,13 @@ void World::RunStarts() {
 
 void World::Run(std::vector<Turn>& turns, void (Component::*callback)(), bool Component::*isUsed) {
     auto kept = turns.begin();
-    for (const Turn& turn : turns) {
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const Turn& ahead = turns[std::min(i + PrefetchLead, turns.size() - 1)];
+        Prefetch(&detail::slots[ahead.component.GetHandle().slot]);
+        Prefetch(ahead.address, UsualComponentSize);
+        PrefetchWhole(ahead.transform);
+
+        const Turn& turn = turns[i];
         Component* component = turn.component.Get();
         if (component && component->running)
             Guarded(component, [&] { (component->*callback)(); });

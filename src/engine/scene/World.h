@@ -53,13 +53,16 @@ private:
         int order;
         std::uint64_t serial;
         Ref<Component> component;
+        // Only to prefetch: they may be gone.
+        const Component* address;
+        const Transform* transform;
 
         bool operator<(const Turn& other) const {
             return order != other.order ? order < other.order : serial < other.serial;
         }
     };
 
-    static Turn TurnOf(Component& component) { return {component.type->order, component.serial, component}; }
+    static Turn TurnOf(Component& component) { return {component.type->order, component.serial, component, &component, component.transform}; }
     static void Run(std::vector<Turn>& turns, void (Component::*callback)(), bool Component::*isUsed);
     static void MarkActivity(SceneObject& object, std::vector<SceneObject*>& changed);
     static void EnsureCreated(Component& component);

@@ -60,8 +60,8 @@ RoutineHandle Scheduler::StartRoutine(Object& owner, Routine routine, std::vecto
 
 Subscription Scheduler::StartTimer(Object& owner, Delay delay, bool repeats, std::function<void()> action) {
     const detail::Wait wait = detail::WaitFor(delay.frames, delay.gameSeconds, delay.realSeconds);
-    timers.push_back(std::make_shared<Timer>(Timer{{owner}, delay, repeats, wait, std::move(action)}));
-    return Subscription(timers.back());
+    timers.push_back({wait, std::make_shared<Timer>(Timer{{owner}, delay, repeats, std::move(action)})});
+    return Subscription(timers.back().timer);
 }
 
 void Scheduler::Advance() {
@@ -70,10 +70,13 @@ void Scheduler::Advance() {
         if (routines[i]->IsLive())
             Resume(*routines[i]);
     for (std::size_t i = 0; i < timers.size(); ++i)
-        if (timers[i]->IsLive() && timers[i]->wait.IsOver())
-            Fire(*timers[i]);
+        if (timers[i].wait.IsOver())
+            Fire(timers[i]);
     std::erase_if(routines, [](const auto& run) { return !run->IsLive(); });
-    std::erase_if(timers, [](const auto& timer) { return !timer->IsLive(); });
+    const bool sweeps = timers.size() >= sweepAt;
+    std::erase_if(timers, [sweeps](const Waiting& each) { return !each.timer || (sweeps && !each.timer->IsLive()); });
+    if (sweeps)
+        sweepAt = 2 * timers.size();
 }
 
 void Scheduler::Resume(detail::RoutineRun& run) {
@@ -92,11 +95,18 @@ void Scheduler::Resume(detail::RoutineRun& run) {
     }
 }
 
-void Scheduler::Fire(Timer& timer) {
-    timer.open = timer.repeats;
-    timer.wait.frame = Timeline::Current().frame + std::max(timer.period.frames, 1);
-    timer.wait.gameTime += timer.period.gameSeconds;
-    Guarded(timer.owner.Get(), timer.action);
+void Scheduler::Fire(Waiting& due) {
+    const std::shared_ptr<Timer> timer = std::move(due.timer);
+    if (!timer->IsLive())
+        return;
+    timer->open = timer->repeats;
+    if (timer->repeats) {
+        due.timer = timer;
+        due.wait.frame = Timeline::Current().frame + std::max(timer->period.frames, 1);
+        due.wait.gameTime += timer->period.gameSeconds;
+    }
+    // Last, since the action may add timers, which moves `due`.
+    Guarded(timer->owner.Get(), timer->action);
 }
 
 Subscription Timers::After(Object& owner, float seconds, std::function<void()> action) {

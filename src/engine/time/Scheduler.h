@@ -21,15 +21,20 @@ private:
     struct Timer : Link {
         Delay period;
         bool repeats;
-        detail::Wait wait;
         std::function<void()> action;
+    };
+    /// The wait lies in the list itself, so that a timer is not touched before its time.
+    struct Waiting {
+        detail::Wait wait;
+        std::shared_ptr<Timer> timer; ///< Null once it has ended.
     };
 
     static void Resume(detail::RoutineRun& run);
-    static void Fire(Timer& timer);
+    static void Fire(Waiting& due);
 
     std::vector<std::shared_ptr<detail::RoutineRun>> routines;
-    std::vector<std::shared_ptr<Timer>> timers;
+    std::vector<Waiting> timers;
+    std::size_t sweepAt = 0; ///< The number of timers at which those that ended early are next removed.
 };
 
 } // namespace engine

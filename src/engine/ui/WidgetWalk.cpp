@@ -34,12 +34,12 @@ void Enter(const SceneObject& object, WidgetState& state) {
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
-        if (const auto* effect = dynamic_cast<const WidgetEffect*>(component.get())) {
+        if (const auto* effect = detail::As<WidgetEffect>(*component)) {
             effect->Apply(look);
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+        } else if (const auto* group = detail::As<CanvasGroup>(*component)) {
             look.alpha *= group->Alpha();
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-        } else if (const auto* mask = dynamic_cast<const Mask*>(component.get())) {
+        } else if (const auto* mask = detail::As<Mask>(*component)) {
             const Rect window = ScreenRect(mask->GetRect());
             state.clip = state.clip ? Overlap(*state.clip, window) : window;
         }
@@ -62,7 +62,7 @@ bool EnterFromRoot(const SceneObject* object, WidgetState& state) {
 void Walk(const SceneObject& object, WidgetState state, const Visit& visit) {
     Enter(object, state);
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+        if (auto* graphic = detail::As<Graphic>(*component); graphic && graphic->IsActiveAndEnabled())
             visit(*graphic, state);
     for (const Transform* child : object.GetTransform().Children())
         if (child->GetObject().IsActive() && !child->Get<Canvas>())

@@ -33,7 +33,7 @@ void LoadingScreen::OnClosed() {
 }
 
 void LoadingScreen::OnStart() {
-    sceneLoadingOperation = SceneLoader::LoadAsync(loadingScreenConfig->SceneName());
+    sceneLoadingOperation = SceneLoader::LoadAsync(loadingScreenConfig->SceneName(), loadingScreenConfig->ReadAhead());
     sceneLoadingOperation->allowActivation = false;
     if (!loadingScreenConfig->Messages().empty())
         RotateTips();

@@ -68,6 +68,7 @@ void CanvasPainter::PaintOverlay() {
     }
     PaintLabels();
     batcher.Flush();
+    atlas.PrepareNext();
 }
 
 void CanvasPainter::PaintCanvas(const Canvas& canvas, const Mat4& worldToClip) {
@@ -118,7 +119,7 @@ QuadBatcher::Quad CanvasPainter::MakeQuad(const std::array<BrushCorner, 4>& corn
 void CanvasPainter::Quad(const Sprite* sprite, const std::array<BrushCorner, 4>& corners, const Color& color) {
     const QuadBatcher::Quad quad = MakeQuad(corners, color, {placement.grey, 0});
     const std::optional<Rect> coverage = QuadBatcher::Coverage(quad, placement.clip);
-    if (!coverage)
+    if (!coverage || (sprite && !gpu.CanShowNow(*sprite)))
         return;
     const Texture* texture = sprite ? &gpu.TextureOf(*sprite, placement.spriteScale) : nullptr;
     batcher.Add({sprite ? &spriteProgram : &plainProgram, texture, placement.clip}, quad, *coverage);

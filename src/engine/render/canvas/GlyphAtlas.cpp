@@ -11,69 +11,64 @@ const glm::ivec2 AtlasSize{2048, 1024};
 constexpr int Oversampling = 3;
 constexpr int ReachPixels = static_cast<int>(GlyphAtlas::Reach * Font::BitmapSize);
 
-/// The distance from every pixel of a padded letter to the nearest one inside it, or to the nearest outside.
-class Distances {
+/// How deep each pixel of a padded letter lies in it; outside, the depth is negative.
+class Depths {
 public:
-    Distances(const Font::Bitmap& bitmap, glm::ivec2 size, bool toInside)
-        : size(size), nearest(static_cast<std::size_t>(size.x * size.y), glm::ivec2(Far)) {
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                if (IsInside(bitmap, x - ReachPixels, y - ReachPixels) == toInside)
-                    nearest[Index(x, y)] = {0, 0};
-        Sweep(1);
-        Sweep(-1);
+    Depths(const Font::Bitmap& bitmap, glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {
+        for (int y = 0; y < bitmap.size.y; ++y)
+            for (int x = 0; x < bitmap.size.x; ++x)
+                pixels[Index(x + ReachPixels, y + ReachPixels)].inside =
+                    bitmap.pixels[static_cast<std::size_t>(y * bitmap.size.x + x)] >= 128;
+        for (int y = 1; y < size.y; ++y)
+            CarryDistances(y - 1, y);
+        for (int y = size.y - 1; y > 0; --y)
+            CarryDistances(y, y - 1);
     }
 
-    float At(int x, int y) const { return glm::length(Vec2(nearest[Index(x, y)])); }
+    float At(int x, int y) const {
+        const Pixel* row = &pixels[Index(0, y)];
+        const bool inside = row[x].inside;
+        int squared = row[x].toOtherKind * row[x].toOtherKind;
+        // A column farther away than the nearest pixel so far cannot hold a nearer one.
+        for (int across = 1; across * across < squared; ++across) {
+            for (const int column : {std::max(x - across, 0), std::min(x + across, size.x - 1)}) {
+                const int along = row[column].inside == inside ? row[column].toOtherKind : 0;
+                squared = std::min(squared, across * across + along * along);
+            }
+        }
+        // The edge runs half a pixel from the middle of the pixels beside it.
+        const float distance = std::sqrt(static_cast<float>(squared)) - 0.5f;
+        return inside ? distance : -distance;
+    }
 
 private:
-    static constexpr int Far = 1000;
-
-    static bool IsInside(const Font::Bitmap& bitmap, int x, int y) {
-        return x >= 0 && y >= 0 && x < bitmap.size.x && y < bitmap.size.y &&
-               bitmap.pixels[static_cast<std::size_t>(y * bitmap.size.x + x)] >= 128;
-    }
+    struct Pixel {
+        bool inside = false;
+        std::uint8_t toOtherKind = ReachPixels + Oversampling; ///< Within its column; no farther than matters.
+    };
 
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * size.x + x); }
 
-    /// Row by row, each pixel takes over a neighbour's nearest pixel if that is closer than its own.
-    void Sweep(int step) {
-        for (int y = step > 0 ? 0 : size.y - 1; y >= 0 && y < size.y; y += step) {
-            for (int x = 0; x < size.x; ++x)
-                for (const glm::ivec2& way : {glm::ivec2(-1, 0), {-1, -step}, {0, -step}, {1, -step}})
-                    Adopt(x, y, way);
-            for (int x = size.x - 1; x >= 0; --x)
-                Adopt(x, y, {1, 0});
+    void CarryDistances(int fromRow, int toRow) {
+        for (int x = 0; x < size.x; ++x) {
+            const Pixel& from = pixels[Index(x, fromRow)];
+            Pixel& to = pixels[Index(x, toRow)];
+            to.toOtherKind = std::min<std::uint8_t>(to.toOtherKind, from.inside == to.inside ? from.toOtherKind + 1 : 1);
         }
     }
 
-    void Adopt(int x, int y, glm::ivec2 way) {
-        const glm::ivec2 other(x + way.x, y + way.y);
-        if (other.x < 0 || other.y < 0 || other.x >= size.x || other.y >= size.y)
-            return;
-        const glm::ivec2 offer = nearest[Index(other.x, other.y)] + way;
-        glm::ivec2& own = nearest[Index(x, y)];
-        if (offer.x * offer.x + offer.y * offer.y < own.x * own.x + own.y * own.y)
-            own = offer;
-    }
-
     glm::ivec2 size;
-    std::vector<glm::ivec2> nearest; ///< The way from each pixel.
+    std::vector<Pixel> pixels;
 };
 
 std::vector<std::uint8_t> DistanceField(const Font::Bitmap& bitmap, glm::ivec2 texels) {
-    const Distances toInside(bitmap, texels * Oversampling, true);
-    const Distances toOutside(bitmap, texels * Oversampling, false);
-    // The edge runs half a pixel from the middle of the pixels beside it.
-    const auto depthAt = [&](int x, int y) {
-        return toInside.At(x, y) > 0 ? 0.5f - toInside.At(x, y) : toOutside.At(x, y) - 0.5f;
-    };
+    const Depths depths(bitmap, texels * Oversampling);
     std::vector<std::uint8_t> field;
     for (int y = 0; y < texels.y; ++y) {
         for (int x = 0; x < texels.x; ++x) {
             float sum = 0;
             for (int i = 0; i < Oversampling * Oversampling; ++i)
-                sum += depthAt(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling);
+                sum += depths.At(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling);
             const float depth = sum / (Oversampling * Oversampling);
             field.push_back(static_cast<std::uint8_t>(RoundToInt(255 * Clamp01(0.5f + depth / (2 * ReachPixels)))));
         }
@@ -92,6 +87,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character) {
     if (isNew)
         entry->second = Add(character);
     return entry->second;
+}
+
+void GlyphAtlas::PrepareNext() {
+    if (nextToPrepare <= U'z')
+        Find(nextToPrepare++);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character) {

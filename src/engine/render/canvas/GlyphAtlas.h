@@ -23,6 +23,8 @@ public:
 
     const Texture& GetTexture() const { return texture; }
     const Glyph& Find(char32_t character);
+    /// Makes one more of the common letters ahead of its use. Called once a frame, it is done by the end of loading.
+    void PrepareNext();
 
 private:
     Glyph Add(char32_t character);
@@ -31,6 +33,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs;
     glm::ivec2 cursor{0}; ///< Where the next letter goes.
     int rowHeight = 0;
+    char32_t nextToPrepare = U'!';
 };
 
 } // namespace engine

@@ -5,12 +5,20 @@
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Picture.h"
 
+#include <climits>
+
 namespace engine {
 
 namespace {
 
-constexpr int KeptFrames = 3600;
-constexpr int MaxSpritePixels = 2048;
+// How long each is kept unused. A sprite is slow to make again, so those of the lab outlast a battle.
+constexpr int SpriteKeptFrames = 18000;
+constexpr int MeshKeptFrames = 3600;
+constexpr float MaxSpritePixels = 2048;
+// A small drawing that is shown huge is a glow or a gradient, which can as well be stretched. So beyond this many
+// pixels a sprite is enlarged only so many times.
+constexpr float AmplePixels = 512;
+constexpr float MaxEnlargement = 3;
 /// Sprites are rasterised at scales this many to a doubling, so that one that grows is not made anew each frame.
 constexpr float ScalesPerDoubling = 2;
 
@@ -28,9 +36,15 @@ public:
         return *entry.made;
     }
 
-    void Sweep() {
+    /// In any variant.
+    bool Has(const Asset& asset) const {
+        const auto entry = entries.lower_bound({asset.GetHandle().slot, asset.GetHandle().generation, INT_MIN});
+        return entry != entries.end() && entry->second.source.Resolve() == &asset;
+    }
+
+    void Sweep(int keptFrames) {
         for (auto entry = entries.begin(); entry != entries.end();) {
-            const bool isStale = !entry->second.source.Resolve() || ++entry->second.idleFrames > KeptFrames;
+            const bool isStale = !entry->second.source.Resolve() || ++entry->second.idleFrames > keptFrames;
             entry = isStale ? entries.erase(entry) : std::next(entry);
         }
     }
@@ -61,15 +75,21 @@ const Program& Gpu::GetProgram(const std::string& name, const std::string& defin
 }
 
 const Texture& Gpu::TextureOf(const Sprite& sprite, float scale) {
-    const float largest = MaxSpritePixels / std::max(sprite.Size().x, sprite.Size().y);
+    const float side = std::max(sprite.Size().x, sprite.Size().y);
+    const float largest = std::clamp(side * MaxEnlargement, AmplePixels, MaxSpritePixels) / side;
     const float wanted = std::min(scale > 1.0f / 32 ? scale : 1.0f / 32, largest);
     const int step = -FloorToInt(0.05f - std::log2(wanted) * ScalesPerDoubling);
     return caches->sprites.Get(sprite, step, [&] {
         const float chosen = std::min(std::exp2(float(step) / ScalesPerDoubling), largest);
         const glm::ivec2 size = glm::max(glm::round(sprite.Size() * chosen), 1.0f);
+        picturesLeft -= sprite.Svg().empty();
         const Bitmap bitmap = sprite.Svg().empty() ? TakePicture(*this, sprite, size) : Bitmap::FromSvg(sprite.Svg(), size);
         return std::make_unique<Texture>(bitmap.size, bitmap.pixels.data());
     });
+}
+
+bool Gpu::CanShowNow(const Sprite& sprite) const {
+    return picturesLeft > 0 || !sprite.Svg().empty() || caches->sprites.Has(sprite);
 }
 
 MeshBuffers& Gpu::BuffersOf(const Mesh& mesh) {
@@ -78,10 +98,11 @@ MeshBuffers& Gpu::BuffersOf(const Mesh& mesh) {
     return buffers;
 }
 
-void Gpu::BeginFrame() {
+void Gpu::BeginFrame(int mostNewPictures) {
+    picturesLeft = mostNewPictures;
     counters = {};
-    caches->sprites.Sweep();
-    caches->meshes.Sweep();
+    caches->sprites.Sweep(SpriteKeptFrames);
+    caches->meshes.Sweep(MeshKeptFrames);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/model/Primitives.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 namespace engine {
@@ -90,6 +91,7 @@ public:
     }
 
     MeshData Finish() {
+        data.vertices.assign(vertices.begin(), vertices.end());
         data.solidEnd = data.indices.size();
         data.indices.insert(data.indices.end(), shell.begin(), shell.end());
         data.outlineEnd = data.indices.size();
@@ -143,7 +145,7 @@ private:
             const float height = (from.position.y - bounds.Min().y) / (2 * bounds.extents.y);
             const Color color = Shaded(Lerp(colors.bottom, colors.top, height), style.shade);
             const auto stretch = static_cast<std::size_t>(Clamp01(from.uv.y) * float(boneNumbers.size()));
-            data.vertices.push_back({.position = placement.toModel * Vec4(from.position, 1),
+            vertices.push_back({.position = placement.toModel * Vec4(from.position, 1),
                                      .normal = Normalized(forNormals * from.normal) * glm::length(from.normal),
                                      .color = color.WithAlpha(color.a * from.alpha),
                                      .uv = from.uv,
@@ -153,7 +155,7 @@ private:
                                      .outline = outline,
                                      .swell = linear * (from.position - bounds.center) * style.swell.value_or(0),
                                      .bone = boneNumbers[std::min(stretch, boneNumbers.size() - 1)]});
-            return baked[index] = static_cast<std::uint32_t>(data.vertices.size() - 1);
+            return baked[index] = static_cast<std::uint32_t>(vertices.size() - 1);
         };
         // The shell is inside out, so that only its far side shows around the shape.
         const bool reversed = (glm::determinant(linear) < 0) != (outline > 0);
@@ -163,6 +165,7 @@ private:
 
     const std::vector<std::string>& bones;
     std::map<const Shape*, Built> shapes;
+    std::deque<MeshVertex> vertices; ///< Grows without being copied.
     MeshData data;
     std::vector<std::uint32_t> seeThrough, shell;
 };
