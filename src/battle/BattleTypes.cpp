@@ -8,14 +8,16 @@
 #include "battle/buffs/BuffManager.h"
 #include "battle/control/CameraManager.h"
 #include "battle/control/DynamicResolutionFPS.h"
+#include "battle/control/FightFraming.h"
 #include "battle/control/InputGestureEvents.h"
 #include "battle/effects/ChimneySmoke.h"
 #include "battle/effects/DissolveWall.h"
 #include "battle/effects/HeroReactions.h"
-#include "battle/effects/HitFlash.h"
+#include "battle/effects/HitReaction.h"
 #include "battle/effects/LightingChanger.h"
 #include "battle/effects/LightsaberTrailController.h"
 #include "battle/effects/RandomMeshSelector.h"
+#include "battle/effects/Stagger.h"
 #include "battle/effects/TextureUVScroller.h"
 #include "battle/effects/VFXSpawner.h"
 #include "battle/effects/Wiggle.h"
@@ -57,8 +59,8 @@ void RegisterBattleTypes() {
     RegisterTypes<BattleLabController, BattleLabGenerator, TestEnvironment, Stage, Platform, Waypoint, Spawner,
                   EnemyWaveController, PlatformEncounterHandler, EventFunctions, ObStageController>();
     RegisterTypes<Pickup, PropEvents, CrateSpawner, PersistentSpawner, HazardArea, Trap, KillZone, OnTriggerEvents>();
-    RegisterTypes<CameraManager, InputGestureEvents, DynamicResolutionFPS>();
+    RegisterTypes<CameraManager, FightFraming, InputGestureEvents, DynamicResolutionFPS>();
     RegisterTypes<HealthBar, HealthBarController, DamageNumber, TargetReticle, NavigationIndicator, NavigationHud>();
     RegisterTypes<LightsaberTrail, LightsaberTrailController, DissolveWall, ChimneySmoke, RandomMeshSelector,
-                  LightingChanger, TextureUVScroller, Wiggle, VFXSpawner, HitFlash, HeroReactions>();
+                  LightingChanger, TextureUVScroller, Wiggle, VFXSpawner, Stagger, HitReaction, HeroReactions>();
 }

@@ -7,6 +7,7 @@
 #include "battle/hud/HealthBar.h"
 #include "engine/base/Application.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/PositionConstraint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -90,6 +91,29 @@ TEST_F(PresentationTest, AHitShowsANumberAndDrainsTheBarThatRidesAboveTheActor) 
     enemy.ReceiveDamage(15);
     RunFrames();
     EXPECT_FALSE(bar);
+}
+
+TEST_F(PresentationTest, NumbersFromHitsInQuickSuccessionStandApart) {
+    StartBattle();
+    Enemy& enemy = AddEnemy({3, 0, 4}, "", "prefabDamageNumber: templates/effects/damage_number");
+    enemy.ReceiveDamage(1);
+    enemy.ReceiveDamage(1);
+    const auto numbers = FindAll<DamageNumber>();
+    const auto place = [&](std::size_t index) { return numbers.at(index)->Number()->GetTransform().Position(); };
+    EXPECT_GT(glm::distance(place(0), place(1)), 1);
+}
+
+TEST_F(PresentationTest, TheShippedHerosCameraTakesInAnEnemyAcrossAWidePlatform) {
+    StartBattle();
+    TheHero().GetObject().SetActive(false);
+    SceneObject& shipped = Instantiate(Content::Load<SceneObject>("templates/heroes/eyes_fire"), Vec3(-8, 0, 0));
+    shipped.Find("TopCamera")->Require<PositionConstraint>().SetLocked(true);
+    shipped.Find("TopCamera")->Require<PositionConstraint>().SetActive(true);
+    CameraManager::Instance->SetTarget(shipped.Find("TopCamera")->GetTransform());
+    const Enemy& enemy = AddEnemy({8, 0, 3});
+    RunSeconds(4);
+    for (const Vec3& figure : {shipped.GetTransform().Position(), enemy.Position()})
+        EXPECT_TRUE(Rect({0, 0}, {1, 1}).Contains(Vec2(Camera::Main()->WorldToViewport(figure))));
 }
 
 TEST_F(PresentationTest, APointerAtTheScreensEdgeShowsTheWayToAWaypointOutOfView) {

@@ -1,5 +1,6 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Hero.h"
+#include "battle/weapons/Projectile.h"
 #include "battle/world/Pickup.h"
 #include "core/GameEvents.h"
 #include "core/config/EnemyDatabase.h"
@@ -113,6 +114,27 @@ TEST_F(EnemiesTest, AHeroWhoRunsAsideAQuarterSecondAfterTheWarningEscapes) {
         RunSeconds(1);
         EXPECT_FALSE(IsHeroHurt());
     }
+}
+
+TEST_F(EnemiesTest, ASpinnerWarnsOfItsFirstVolleyEvenIfItIsHitOnArrival) {
+    StartDuel("catalogue/enemies/tower_spinner");
+    RunFrames(2);
+    enemy->ReceiveDamage(1);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(Named("Warning").IsActive());
+    EXPECT_FALSE(FindFirst<Projectile>());
+    EXPECT_TRUE(RunUntil([] { return FindFirst<Projectile>(); }, 1));
+}
+
+TEST_F(EnemiesTest, AHeroWhoFallsLiesThereUntilItIsRevived) {
+    StartDuel("catalogue/enemies/dummy");
+    RunFrames(2);
+    hero->ReceiveDamage(HeroHealth);
+    RunSeconds(1);
+    EXPECT_TRUE(Named("Fallen").IsActive());
+    GameEvents::Publish(GameEvents::RevivePlayer{});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Named("Fallen").IsActive());
 }
 
 } // namespace

@@ -12,19 +12,15 @@ void HeroReactions::Describe(TypeBuilder<HeroReactions>& type) {
 }
 
 void HeroReactions::OnStart() {
-    Require<Hero>().OnDamaged.Subscribe(*this, [this](int) { Flinch(); });
+    Hero& hero = Require<Hero>();
+    hero.OnDamaged.Subscribe(*this, [this](int) {
+        if (hurtSound)
+            hurtSound->Play();
+    });
+    hero.OnActorDeath.Subscribe(*this, [this](Actor*) { Require<Animator>().SetBool("Down", true); });
+    GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(*this, [this] { Require<Animator>().SetBool("Down", false); });
     GameEvents::Receive<GameEvents::GameEnd>().Subscribe(*this, [this](const GameEvents::GameEnd& end) {
         if (end.isWin)
-            Cheer();
+            Require<Animator>().SetBool("Victory", true);
     });
-}
-
-void HeroReactions::Flinch() const {
-    Require<Animator>().SetTrigger("Hit");
-    if (hurtSound)
-        hurtSound->Play();
-}
-
-void HeroReactions::Cheer() const {
-    Require<Animator>().SetBool("Victory", true);
 }

@@ -6,10 +6,10 @@ namespace engine {
 class Renderer;
 }
 
-/// Flashes the model of the actor on its object white at each hit.
-class HitFlash final : public engine::Component {
+/// At each hit, flashes the model of the actor on its object white and sets its animator's trigger "Hit".
+class HitReaction final : public engine::Component {
 public:
-    static void Describe(engine::TypeBuilder<HitFlash>& type);
+    static void Describe(engine::TypeBuilder<HitReaction>& type);
 
 private:
     void OnStart() override;
