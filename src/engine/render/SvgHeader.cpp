@@ -36,6 +36,9 @@ SvgHeader::SvgHeader(const std::string& svg) {
     end = svg.find('>', start);
     if (end == svg.npos)
         throw std::invalid_argument("the drawing has no <svg> element");
+    // The rasteriser would stop reading there.
+    if (svg.find('\0') != svg.npos)
+        throw std::invalid_argument("the drawing has a zero byte in it");
     if (svg[end - 1] == '/')
         --end;
     const std::string_view tag = std::string_view(svg).substr(start, end - start);

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -89,6 +90,12 @@ TEST_F(ModelTest, MistakesAreReportedAtLoad) {
         const auto load = [this, parts = parts] { Load(parts); };
         EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(problem)));
     }
+}
+
+TEST_F(ModelTest, ADrawingThatCannotBeRasterisedIsRefusedAtLoad) {
+    Content::Overlay("blot.svg", std::string(R"(<svg width="8" height="8" )") + '\0' + "></svg>");
+    EXPECT_THAT([] { Content::Load<Sprite>("blot"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("content/blot.svg:1")));
 }
 
 TEST_F(ModelTest, MirroredPartsFollowTheOtherBoneAboutItsJoint) {

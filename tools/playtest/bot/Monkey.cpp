@@ -17,6 +17,7 @@ using namespace engine;
 
 namespace {
 constexpr int LongestRound = 8000; // Frames.
+constexpr float AdSeconds = 3.5f;    // Left to itself it would close nearly every ad before the reward.
 constexpr int SecondsInADay = 24 * 60 * 60;
 } // namespace
 
@@ -60,6 +61,8 @@ void Monkey::PlayRound(Session& session, std::int64_t frames) {
             for (int turns = whim.Range(5, 60); turns > 0 && isInBattle(); --turns)
                 fighter.Play(*Player::Instance);
             fighter.LetGo();
+        } else if (Hand::FindButton("AdClose") && Chance(0.2f)) {
+            session.RunSeconds(AdSeconds);
         } else if (Chance(0.6f)) {
             const Vec2 point = Chance(0.8f) ? TemptingPoint() : AnyPoint();
             for (int taps = Chance(0.3f) ? 2 : 1; taps > 0; --taps)
