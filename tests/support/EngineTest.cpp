@@ -6,18 +6,6 @@
 
 using namespace engine;
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvane-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("Cannot make " + pattern);
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 EngineTest::EngineTest()
     : listener([this](const LogLine& line) {
           const std::scoped_lock lock(logLock);

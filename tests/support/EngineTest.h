@@ -4,22 +4,11 @@
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <mutex>
-
-/// A folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// The real engine with a fixed seed, an empty scene and a save that lives in memory. A callback that throws fails
 /// the test.

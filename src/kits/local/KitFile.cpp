@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 
 namespace kits {
 
@@ -42,6 +44,11 @@ void KitFile::Write(const nlohmann::json& document) const {
         fs::rename(draft, path, error);
     if (!file || error)
         engine::Log::Notice(path.string() + " could not be written");
+}
+
+int KitFile::WholeNumber(const nlohmann::json& value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value.get<double>(), Limits::min(), Limits::max()));
 }
 
 } // namespace kits

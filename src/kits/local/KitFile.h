@@ -20,6 +20,9 @@ public:
     /// Replaces the file in one step, so that a crash leaves the old one or the new one.
     void Write(const nlohmann::json& document) const;
 
+    /// Throws unless it is a number; one beyond an int stops at the nearest.
+    static int WholeNumber(const nlohmann::json& value);
+
 private:
     std::filesystem::path path;
 };

@@ -16,10 +16,10 @@ constexpr std::size_t MaxKept = 50;
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& folder) : file(folder, "notifications.json") {
     file.ReadOrMoveAside([this](const json& saved) {
-        lastId = saved.at("lastId");
+        lastId = KitFile::WholeNumber(saved.at("lastId"));
         for (const json& entry : saved.at("notifications")) {
             const engine::DateTime time = engine::Clock::Parse(entry.at("fireTime").get<std::string>()).value();
-            entries[entry.at("id")] = {
+            entries[KitFile::WholeNumber(entry.at("id"))] = {
                 {entry.at("title"), entry.at("text"), time, entry.at("smallIcon"), entry.at("largeIcon")},
                 entry.at("channel")};
         }

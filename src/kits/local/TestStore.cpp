@@ -15,7 +15,7 @@ using nlohmann::json;
 TestStore::TestStore(const std::filesystem::path& folder, AnswerQueue& answers, std::function<PurchaseFate()> nextFate)
     : file(folder, "test-store.json"), answers(answers), nextFate(std::move(nextFate)) {
     file.ReadOrMoveAside([this](const json& saved) {
-        salesMade = saved.at("salesMade");
+        salesMade = KitFile::WholeNumber(saved.at("salesMade"));
         for (const json& sale : saved.at("sales"))
             sales.push_back({sale.at("product"), sale.at("transaction"), sale.at("finished")});
     });

@@ -93,7 +93,7 @@ TEST_F(ModelTest, MistakesAreReportedAtLoad) {
 }
 
 TEST_F(ModelTest, ADrawingThatCannotBeRasterisedIsRefusedAtLoad) {
-    Content::Overlay("blot.svg", std::string(R"(<svg width="8" height="8" )") + '\0' + "></svg>");
+    Content::Overlay("blot.svg", fmt::format(R"(<svg width="8" height="8" {}></svg>)", '\0'));
     EXPECT_THAT([] { Content::Load<Sprite>("blot"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("content/blot.svg:1")));
 }
