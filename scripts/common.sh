@@ -2,10 +2,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs whatever packages.txt lists and this machine lacks.
+# install_packages [EXTRA...]: installs whatever packages.txt or the arguments list and this machine lacks.
 install_packages() {
     local package missing=() sudo=()
-    for package in $(sed 's/#.*//' "$root/packages.txt"); do
+    for package in $(sed 's/#.*//' "$root/packages.txt") "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -1,21 +1,18 @@
 #include "debug/DebugText.h"
 
-#include <fmt/format.h>
+#include "engine/base/Parse.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 namespace Ostrel {
 
 namespace {
 template <class Number>
 Number Parse(const std::string& text, const char* kind) {
-    const bool hasPlus = text.starts_with('+') && !text.starts_with("+-");
-    const char* end = text.data() + text.size();
-    Number number{};
-    const auto [stop, error] = std::from_chars(text.data() + (hasPlus ? 1 : 0), end, number);
-    if (error != std::errc() || stop != end)
+    const std::optional number = engine::ParseNumber<Number>(text);
+    if (!number)
         throw std::invalid_argument(fmt::format("'{}' is not {}", text, kind));
-    return number;
+    return *number;
 }
 } // namespace
 

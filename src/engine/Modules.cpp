@@ -1,17 +1,16 @@
 #include "engine/Modules.h"
 
-#include "engine/Engine.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/Physics.h"
 #include "engine/effects/EffectsModule.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
-void InstallModules([[maybe_unused]] Engine& engine) {
+void InstallModules(Engine& engine) {
     // Within a phase, work runs in the order of these lines.
     InstallRender(engine);
     InstallAnimation(engine);

@@ -135,9 +135,7 @@ TEST_F(Fusion, AnOwnedHeroOfALaterHeadquartersKeepsItsPairLit) {
     FinishOnboarding();
     EnterLab();
     BodyPartType& tail = Content::Load<BodyPartType>("catalogue/materials/tail");
-    HeroLab::SpawnMaterialPrefab(tail, Vec3(0), NoRotation)
-        .GetTransform()
-        .SetParent(&Named("HeroLab").GetTransform());
+    HeroLab::SpawnMaterialPrefab(tail, Vec3(0), NoRotation).GetTransform().SetParent(&Named("HeroLab").GetTransform());
     RunFrames();
     Touch("fire");
     EXPECT_TRUE(IsDimmed("tail"));
@@ -174,7 +172,7 @@ TEST_F(Fusion, TapsDoNotReachThroughAMenuOrAnOverlay) {
     headquarters.CloseMenu();
     RunFrames(GateFrames);
 
-    SceneObject& ad = Spawn("{extends: templates/ui/canvas, components: {Image: {raycastTarget: true}}}");
+    SceneObject& ad = Spawn("{extends: templates/ui/canvas, components: {Image: {takesTouches: true}}}");
     Touch("eyes");
     EXPECT_FALSE(IsChosen("eyes"));
     DestroyImmediate(ad);

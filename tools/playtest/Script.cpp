@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include "engine/base/Application.h"
+#include "engine/base/Parse.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Settings.h"
@@ -11,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -24,13 +24,6 @@ namespace {
 /// How long a step waits for what it needs, in seconds, unless it says otherwise.
 constexpr float Patience = 10;
 constexpr float TriesToWin = 8;
-
-template <class Number>
-std::optional<Number> ParseNumber(const std::string& word) {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(number) : std::nullopt;
-}
 
 /// One line being played.
 struct Step {
@@ -170,7 +163,8 @@ const Command Commands[] = {
     {"expect-text", "TEXT [SECONDS]", "waits until a shown caption contains the text",
      [](const Step& step) { step.Await([&] { return Sight::ShowsText(step.words[0]); }, 1, "is not written"); }},
     {"expect-saved", "KEY VALUE [SECONDS]", "waits until the save holds the value", ExpectSaved},
-    {"win", "STAGE [TRIES]", "lets the campaign's bot play until it wins a battle, which must be on this stage", WinStage},
+    {"win", "STAGE [TRIES]", "lets the campaign's bot play until it wins a battle, which must be on this stage",
+     WinStage},
     {"clock", "SECONDS", "moves the calendar's clock",
      [](const Step& step) { Clock::Jump(std::chrono::seconds(RoundToInt(step.Number(0)))); }},
     {"restart", "", "quits the game and starts it again", [](const Step& step) { step.session.Restart(); }},

@@ -22,7 +22,7 @@ private:
 
     float xScrollSpeed = 0; ///< Widths of the texture a second.
     float yScrollSpeed = 0;
-    std::string textureProperty = "_MainTex";
+    std::string textureProperty = "_Texture";
 
     float xOffset = 0;
     float yOffset = 0;

@@ -16,7 +16,7 @@ void ButtonAudioEvent::PlayAudio() const {
 }
 
 void ButtonAudioEvent::OnEnable() {
-    presses = button->onFeedback.Subscribe(*this, [this] { PlayAudio(); });
+    presses = button->Tapped.Subscribe(*this, [this] { PlayAudio(); });
 }
 
 void ButtonAudioEvent::OnDisable() {

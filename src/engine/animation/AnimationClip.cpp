@@ -25,7 +25,7 @@ void AnimationClip::ReadEvents() {
     for (const auto& [when, written] : events.Entries()) {
         float time = 0;
         ReadValue(time, written.WithText(when));
-        for (const Node& call : written.IsList() ? written.Items() : std::vector{written})
+        for (const Node& call : written.OneOrMany())
             calls.push_back({time, call.IsScalar() ? call.WithEntries({{"call", call}}) : call});
     }
     std::ranges::stable_sort(calls, {}, &Event::time);

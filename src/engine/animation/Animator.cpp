@@ -24,9 +24,7 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
         .Field("realTime", &Animator::realTime)
         .Field("bindings", &Animator::bindings)
         .Operation("Play", &Animator::Play)
-        .Operation("Rebind", &Animator::Rebind)
-        .Operation("SetTrigger", &Animator::SetTrigger)
-        .Operation("SetBool", &Animator::SetBool);
+        .CheckedBy(&Animator::RequireState);
 }
 
 void Animator::Bindings::Read(const Node& node, const ReadContext&) {
@@ -68,10 +66,6 @@ void Animator::SetFloat(const std::string& name, float value) {
         *parameter = value;
 }
 
-int Animator::GetInt(const std::string& name) const {
-    return RoundToInt(GetFloat(name));
-}
-
 float Animator::GetFloat(const std::string& name) const {
     const float* parameter = Run() ? run->FindParameter(name) : nullptr;
     return parameter ? *parameter : 0;
@@ -82,12 +76,22 @@ std::span<const AnimatorParameter> Animator::Parameters() const {
 }
 
 void Animator::Play(const std::string& state) {
-    if (!Run())
-        return;
-    const std::optional<std::size_t> index = bindings.rig->Controller().FindState(state);
+    if (Run())
+        run->Enter(IndexOfState(bindings.rig->Controller(), state), 0);
+}
+
+void Animator::RequireState(const std::string& state) const {
+    if (controller)
+        IndexOfState(*controller, state);
+    else if (clip)
+        IndexOfState(*AnimatorController::Playing(*clip), state);
+}
+
+std::size_t Animator::IndexOfState(const AnimatorController& machine, const std::string& state) const {
+    const std::optional<std::size_t> index = machine.FindState(state);
     if (!index)
         throw std::invalid_argument(fmt::format("the animator of {} has no state '{}'", GetObject().Path(), state));
-    run->Enter(*index, 0);
+    return *index;
 }
 
 void Animator::Rebind() {
@@ -104,14 +108,6 @@ void Animator::SetController(AnimatorController* newController) {
     controller = newController;
     clip = nullptr;
     bindings.rig = std::move(rig);
-}
-
-AnimatorController* Animator::GetController() const {
-    return controller.Get();
-}
-
-bool Animator::HasState(std::string_view state) const {
-    return bindings.rig && bindings.rig->Controller().FindState(state);
 }
 
 std::string Animator::CurrentState(std::size_t layer) const {

@@ -27,7 +27,6 @@ public:
     /// It stays set until a transition uses it.
     void SetTrigger(const std::string& name) { SetBool(name, true); }
     bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
-    int GetInt(const std::string& name) const;
     float GetFloat(const std::string& name) const;
     std::span<const AnimatorParameter> Parameters() const;
 
@@ -41,9 +40,7 @@ public:
 
     /// Null stops it. Throws a ContentError when the clips name something that the object lacks.
     void SetController(AnimatorController* newController);
-    AnimatorController* GetController() const;
 
-    bool HasState(std::string_view state) const;
     /// The state that the layer is in or is fading into; empty without a controller.
     std::string CurrentState(std::size_t layer = 0) const;
     /// How many lengths of its clip that state has played.
@@ -66,6 +63,9 @@ private:
     void OnDisable() override;
     /// Made at first use; null without a controller.
     AnimatorRun* Run() const;
+    /// Throws for a state that the authored controller lacks.
+    void RequireState(const std::string& state) const;
+    std::size_t IndexOfState(const AnimatorController& machine, const std::string& state) const;
 
     Ref<AnimatorController> controller;
     Ref<AnimationClip> clip; ///< In place of a controller.

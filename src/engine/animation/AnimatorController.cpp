@@ -134,12 +134,10 @@ AnimatorController::State AnimatorController::ReadState(const std::string& name,
         node.Fail("the state has no clip");
     if (!node.IsMap())
         return state;
-    if (node["speed"])
-        ReadValue(state.speed, node["speed"]);
+    state.speed = ReadOr(node["speed"], state.speed);
     if (node["speedParameter"])
         state.speedParameter = ParameterNamed(node["speedParameter"]);
-    if (node["fade"])
-        ReadValue(state.fade, node["fade"]);
+    state.fade = ReadOr(node["fade"], state.fade);
     for (const Node& hook : node["hooks"].Items())
         state.hooks.push_back(&HookNamed(hook));
     return state;
@@ -166,10 +164,8 @@ std::vector<AnimatorController::Transition> AnimatorController::ReadTransitions(
             continue;
         }
         node.AllowKeys({"when", "after", "fade"});
-        if (node["after"])
-            ReadValue(transition.exitTime, node["after"]);
-        if (node["fade"])
-            ReadValue(transition.fade, node["fade"]);
+        transition.exitTime = ReadOr(node["after"], transition.exitTime);
+        transition.fade = ReadOr(node["fade"], transition.fade);
         if (node["when"])
             AddAlternatives(transitions, transition, node["when"]);
         else

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 /// However fast or short a looping clip is, a frame comes to an end.
-constexpr float MostPassesInAFrame = 16;
+constexpr float MaxPassesPerFrame = 16;
 } // namespace
 
 using Transition = AnimatorController::Transition;
@@ -139,7 +139,7 @@ void AnimatorRun::MoveOn(Playback& playback, float seconds) {
     const float step = seconds * state.speed * (state.speedParameter ? parameters[*state.speedParameter] : 1);
     playback.age += seconds;
     if (step > 0 && std::isfinite(step))
-        playback.time += clip.Loops() ? std::min(step, MostPassesInAFrame * clip.Length()) : step;
+        playback.time += clip.Loops() ? std::min(step, MaxPassesPerFrame * clip.Length()) : step;
     while (true) {
         for (std::size_t& next = playback.nextEvent;
              next < clip.Events().size() && clip.Events()[next].time <= playback.time; ++next)

@@ -66,10 +66,8 @@ void Track::ReadWave(const Node& node) {
     wave = Wave{.reach = ReadKeyValue(node[kind], 0).value_or(Vec4(0)), .hops = static_cast<bool>(node["hop"])};
     if (node["around"])
         wave->around = ReadKeyValue(node["around"], Neutral());
-    if (node["cycles"])
-        ReadValue(wave->cycles, node["cycles"]);
-    if (node["phase"])
-        ReadValue(wave->phase, node["phase"]);
+    wave->cycles = ReadOr(node["cycles"], wave->cycles);
+    wave->phase = ReadOr(node["phase"], wave->phase);
 }
 
 std::optional<Vec4> Track::ReadKeyValue(const Node& node, float missingAxis) {

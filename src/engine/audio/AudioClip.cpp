@@ -22,20 +22,19 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Field("tempo", &AudioClip::tempo)
         .Field("stepsPerBeat", &AudioClip::stepsPerBeat)
         .Field("echoTime", &AudioClip::echoTime)
-        .Field("peak", &AudioClip::peak)
         .Field("seamless", &AudioClip::seamless);
 }
 
 void AudioClip::OnLoaded() {
     RequireWithin("tempo and stepsPerBeat", {tempo, static_cast<float>(stepsPerBeat)}, 1, 1000);
-    RequireWithin("peak and echoTime", {peak, echoTime}, 0, 1);
+    RequireWithin("echoTime", {echoTime}, 0, 1);
     for (const auto& [name, layer] : layers) {
         RequireWithin(name + ": times",
                       {layer.start, layer.length, layer.sweepTime, layer.attack, layer.decay, layer.release}, 0,
                       MaxSeconds);
         RequireWithin(name + ": pitches and cutoffs", {layer.pitch, layer.lowPass, layer.highPass}, 0, MaxHertz);
         RequireWithin(name + ": sweeps", {layer.sweep, layer.filterSweep}, 0.001f, 1000);
-        RequireWithin(name + ": intervals", {layer.transpose, layer.vibrato, layer.detune}, -48, 48);
+        RequireWithin(name + ": intervals", {layer.vibrato, layer.detune}, -48, 48);
     }
     RequireWithin("the length in seconds", {Length()}, 0.001f, MaxSeconds);
 }

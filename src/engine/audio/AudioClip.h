@@ -10,7 +10,6 @@ class AudioClip final : public Asset, public Score {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
 
-
 private:
     void OnLoaded() override;
 };

@@ -31,10 +31,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
         .Field("output", &AudioSource::output)
         .Field("volume", &AudioSource::volume)
         .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("playOnEnable", &AudioSource::playOnEnable)
-        .Operation("Play", &AudioSource::Play)
-        .Operation("Stop", &AudioSource::Stop);
+        .Field("loop", &AudioSource::loop);
 }
 
 std::vector<AudioSource*> AudioSource::Playing() {
@@ -71,11 +68,6 @@ bool AudioSource::IsPlaying() const {
 
 float AudioSource::Gain() const {
     return Clamp01(volume) * (output ? output->Gain() : 1);
-}
-
-void AudioSource::OnEnable() {
-    if (playOnEnable)
-        Play();
 }
 
 } // namespace engine

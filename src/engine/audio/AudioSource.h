@@ -7,7 +7,8 @@ namespace engine {
 class AudioClip;
 class AudioMixerGroup;
 
-/// Plays one clip at a time, in real time and from no particular place. It falls silent when it is disabled.
+/// Plays one clip at a time, in real time and from no particular place. It starts when it is enabled and
+/// falls silent when it is disabled.
 class AudioSource final : public Component {
 public:
     static void Describe(TypeBuilder<AudioSource>& type);
@@ -37,7 +38,7 @@ public:
     std::uint64_t PlayNumber() const { return playNumber; }
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { Play(); }
     void OnDisable() override { Stop(); }
 
     Ref<AudioClip> clip;
@@ -45,7 +46,6 @@ private:
     float volume = 1;
     float pitch = 1;
     bool loop = false;
-    bool playOnEnable = true;
 
     std::uint64_t playNumber = 0;
     float endTime = 0; ///< Real time.

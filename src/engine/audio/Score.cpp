@@ -39,7 +39,7 @@ void AddStep(NotePattern& pattern, const std::string& word, const Node& place) {
 
 void NotePattern::Read(const Node& node, const ReadContext&) {
     *this = {};
-    for (const Node& line : node.IsScalar() ? std::vector{node} : node.Items()) {
+    for (const Node& line : node.OneOrMany()) {
         std::istringstream words(line.Text());
         for (std::string word; words >> word;)
             if (word != "|")
@@ -54,7 +54,6 @@ void SoundLayer::Describe(TypeBuilder<SoundLayer>& type) {
         .Field("start", &SoundLayer::start)
         .Field("length", &SoundLayer::length)
         .Field("notes", &SoundLayer::notes)
-        .Field("transpose", &SoundLayer::transpose)
         .Field("sweep", &SoundLayer::sweep)
         .Field("sweepTime", &SoundLayer::sweepTime)
         .Field("vibrato", &SoundLayer::vibrato)

@@ -33,7 +33,6 @@ struct SoundLayer {
     float start = 0;
     float length = 0.2f; ///< Until the release, where there are no `notes`.
     NotePattern notes;   ///< Repeated until the longest pattern of the sound ends.
-    float transpose = 0; ///< Semitones.
 
     float sweep = 1;     ///< The factor that the pitch glides to.
     float sweepTime = 0; ///< 0 is the whole note.
@@ -69,7 +68,6 @@ struct Score {
     float tempo = 120; ///< Beats a minute.
     int stepsPerBeat = 4;
     float echoTime = 0.12f;
-    float peak = 0.8f;     ///< The loudest sample is scaled to this.
     bool seamless = false; ///< It ends with its patterns, and what rings on is heard at its start.
 };
 

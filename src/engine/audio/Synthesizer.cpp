@@ -15,6 +15,8 @@ using Samples = std::vector<float>;
 constexpr float SampleSeconds = 1.0f / SampleRate;
 /// Cycles a sample; safely below the half at which a tone folds back.
 constexpr float HighestRate = 0.45f;
+/// The loudest sample of every sound is scaled to this.
+constexpr float Peak = 0.8f;
 
 std::size_t SamplesIn(double seconds) {
     return static_cast<std::size_t>(RoundToInt(seconds * SampleRate));
@@ -111,7 +113,7 @@ float Envelope(const SoundLayer& layer, float time, float held) {
 Samples PlayNote(const SoundLayer& layer, float frequency, float held) {
     const float seconds = held + layer.release;
     const float sweepTime = layer.sweepTime > 0 ? layer.sweepTime : seconds;
-    const float firstRate = frequency * Semitones(layer.transpose) * SampleSeconds;
+    const float firstRate = frequency * SampleSeconds;
     const float spread = Semitones(layer.detune / 2);
     Oscillator upper(layer), lower(layer);
     Filter lowPass, highPass;
@@ -162,13 +164,13 @@ void MixPattern(Samples& track, const SoundLayer& layer, const Score& score) {
     }
 }
 
-void ScaleToPeak(Samples& track, float peak) {
+void ScaleToPeak(Samples& track) {
     float loudest = 0;
     for (const float sample : track)
         loudest = std::max(loudest, std::abs(sample));
     if (loudest > 0)
         for (float& sample : track)
-            sample *= peak / loudest;
+            sample *= Peak / loudest;
 }
 
 } // namespace
@@ -181,7 +183,7 @@ std::vector<float> Synthesize(const Score& score) {
         else
             Mix(track, PlayNote(layer, layer.pitch, layer.length), 0, layer, score);
     }
-    ScaleToPeak(track, score.peak);
+    ScaleToPeak(track);
     return track;
 }
 

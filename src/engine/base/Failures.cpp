@@ -1,7 +1,7 @@
 #include "engine/base/Failures.h"
 
+#include "engine/base/BrokenContent.h"
 #include "engine/base/Log.h"
-#include "engine/content/BrokenContent.h"
 
 #include <fmt/format.h>
 

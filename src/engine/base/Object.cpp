@@ -2,7 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Ref.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/base/TypeName.h"
 
 #include <stdexcept>
 

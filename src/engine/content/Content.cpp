@@ -80,7 +80,8 @@ Object* Content::LoadResource(const std::string& resourcePath, const ObjectKind&
 
 void Content::LoadResourceAsync(const std::string& path, const ObjectKind& kind, Object& owner,
                                 std::function<void(Object*)> onLoaded) {
-    Timers::AfterFrames(owner, 1, [path, &kind, onLoaded = std::move(onLoaded)] { onLoaded(LoadResource(path, kind)); });
+    Timers::AfterFrames(owner, 1,
+                        [path, &kind, onLoaded = std::move(onLoaded)] { onLoaded(LoadResource(path, kind)); });
 }
 
 void Content::Unload(Object& loaded) {

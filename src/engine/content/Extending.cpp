@@ -61,10 +61,6 @@ Node BodyOf(const Node& document) {
     return document.WithEntries(std::move(entries));
 }
 
-std::vector<Node> BasesOf(const Node& extends) {
-    return extends.IsScalar() ? std::vector{extends} : extends.Items();
-}
-
 bool UsesParams(const Node& node) {
     if (node.IsScalar())
         return node.Text().find('$') != std::string::npos;
@@ -128,7 +124,7 @@ private:
     }
 
     void AddLayer(const Node& document, const std::string& exceptBase = "") {
-        for (const Node& base : BasesOf(Substitute(document["extends"])))
+        for (const Node& base : Substitute(document["extends"]).OneOrMany())
             if (const std::string path = base.Text(); path != exceptBase)
                 Add(path, base);
         layers.push_back(document);
@@ -208,7 +204,7 @@ Node ExpandInPlace(const Node& node) {
     if (!node["extends"] && !node["params"])
         return node;
     Expansion expansion(node["params"]);
-    for (const Node& base : BasesOf(node["extends"]))
+    for (const Node& base : node["extends"].OneOrMany())
         expansion.Add(base.Text(), base);
     return Merge(expansion.Result(), BodyOf(node));
 }

@@ -1,10 +1,11 @@
 #include "engine/content/Node.h"
 
+#include "engine/base/Parse.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -59,18 +60,6 @@ private:
     std::shared_ptr<const std::string> file;
 };
 
-namespace {
-
-template <class Number>
-bool ParseNumber(std::string_view text, Number& number) {
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-} // namespace
-
 Node Node::Parse(const std::string& yaml, const std::string& file) {
     try {
         return NodeParser(file).Convert(YAML::Load(yaml), 1, 0);
@@ -108,18 +97,18 @@ bool Node::AsBool() const {
 }
 
 int Node::AsInt() const {
-    int number = 0;
-    if (!ParseNumber(Text(), number))
+    const std::optional number = ParseNumber<int>(Text());
+    if (!number)
         Fail(fmt::format("expected a whole number, not '{}'", Text()));
-    return number;
+    return *number;
 }
 
 double Node::AsNumber() const {
     constexpr double Largest = 1e30;
-    double number = 0;
-    if (!ParseNumber(Text(), number) || !(std::abs(number) <= Largest))
+    const std::optional number = ParseNumber<double>(Text());
+    if (!number || !(std::abs(*number) <= Largest))
         Fail(fmt::format("expected a number, not '{}'", Text()));
-    return number;
+    return *number;
 }
 
 const std::vector<Node>& Node::Items() const {
@@ -127,6 +116,10 @@ const std::vector<Node>& Node::Items() const {
     if (!IsNull() && !IsList())
         Fail("expected a list");
     return data ? data->items : none;
+}
+
+std::vector<Node> Node::OneOrMany() const {
+    return IsNull() || IsList() ? Items() : std::vector{*this};
 }
 
 const std::vector<Node::Entry>& Node::Entries() const {

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/base/BrokenContent.h"
+
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
-
-/// Broken content. The text names the file, the line and, where there is one, the object.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// A piece of a content file that knows where it was written. Immutable and cheap to copy. Asking it for what it is
 /// not throws a ContentError.
@@ -37,6 +32,8 @@ public:
     double AsNumber() const;
     /// A null node counts as an empty list and as an empty map.
     const std::vector<Node>& Items() const;
+    /// The items of a list, or else the node alone; none for a null node.
+    std::vector<Node> OneOrMany() const;
     /// In the order written.
     const std::vector<Entry>& Entries() const;
     Node operator[](std::string_view key) const;

@@ -2,17 +2,16 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/content/Content.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 namespace {
-
-constexpr std::size_t MostLayers = 32;
 
 struct LoadedProject : Project {
     LoadedProject() {
         const Node file = Content::Read("project");
         ReadValue<Project>(*this, file);
-        if (layers.size() > MostLayers)
+        if (std::ssize(layers) > MaxLayers)
             file["layers"].Fail("there can be at most 32 layers");
         for (const auto& [name, path] : file["scenes"].Entries())
             if (!Content::Exists(path.Text()))

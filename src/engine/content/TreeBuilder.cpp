@@ -17,12 +17,14 @@ constexpr int DeepestTree = 64;
 /// As minimum x and y, then maximum x and y.
 Vec4 ReadAnchors(const Node& node) {
     static const std::map<std::string, Vec4> named{
-        {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"top", {0.5f, 1, 0.5f, 1}},   {"bottom", {0.5f, 0, 0.5f, 0}},
-        {"left", {0, 0.5f, 0, 0.5f}},         {"right", {1, 0.5f, 1, 0.5f}}, {"top-left", {0, 1, 0, 1}},
-        {"top-right", {1, 1, 1, 1}},          {"bottom-left", {0, 0, 0, 0}}, {"bottom-right", {1, 0, 1, 0}},
-        {"fill", {0, 0, 1, 1}},               {"fill-top", {0, 1, 1, 1}},    {"fill-bottom", {0, 0, 1, 0}},
-        {"fill-left", {0, 0, 0, 1}},          {"fill-right", {1, 0, 1, 1}},  {"fill-x", {0, 0.5f, 1, 0.5f}},
-        {"fill-y", {0.5f, 0, 0.5f, 1}}};
+        {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"top", {0.5f, 1, 0.5f, 1}},
+        {"bottom", {0.5f, 0, 0.5f, 0}},       {"left", {0, 0.5f, 0, 0.5f}},
+        {"right", {1, 0.5f, 1, 0.5f}},        {"top-left", {0, 1, 0, 1}},
+        {"top-right", {1, 1, 1, 1}},          {"bottom-left", {0, 0, 0, 0}},
+        {"bottom-right", {1, 0, 1, 0}},       {"fill", {0, 0, 1, 1}},
+        {"fill-top", {0, 1, 1, 1}},           {"fill-bottom", {0, 0, 1, 0}},
+        {"fill-left", {0, 0, 0, 1}},          {"fill-right", {1, 0, 1, 1}},
+        {"fill-x", {0, 0.5f, 1, 0.5f}},       {"fill-y", {0.5f, 0, 0.5f, 1}}};
     if (node.IsScalar()) {
         if (!named.contains(node.Text()))
             node.Fail(fmt::format("unknown anchor '{}'", node.Text()));
@@ -36,13 +38,6 @@ Vec4 ReadAnchors(const Node& node) {
     Vec4 anchors;
     ReadValue(anchors, node);
     return anchors;
-}
-
-template <class T>
-T ReadOr(const Node& node, T value) {
-    if (node)
-        ReadValue(value, node);
-    return value;
 }
 
 /// Runs `read`, adding the object to the text of any error.
@@ -132,7 +127,7 @@ void TreeBuilder::ReadRect(RectTransform& rect, const Node& node) {
     }
     rect.pivot = ReadOr(node["pivot"], rect.pivot);
     rect.anchoredPosition = ReadOr(node["position"], Vec2(0));
-    rect.sizeDelta = ReadOr(node["size"], Vec2(0));
+    rect.extraSize = ReadOr(node["size"], Vec2(0));
     rect.Arrange();
 }
 
@@ -151,15 +146,20 @@ void TreeBuilder::ReadComponents(float fraction) {
     for (; static_cast<float>(readCount) < fraction * static_cast<float>(components.size()); ++readCount) {
         Component& component = *components[readCount].component;
         const Node& fields = components[readCount].fields;
+        const ReadContext context{component.object, &components[readCount].checks};
         Blaming(path, component, fields, [&] {
             component.enabled = ReadOr(fields["enabled"], true);
-            component.type->ReadFields(static_cast<Object*>(&component), fields, {component.object}, "enabled");
+            component.type->ReadFields(static_cast<Object*>(&component), fields, context, "enabled");
         });
     }
     if (readCount == components.size())
         ContentLibrary::Current().CheckLater([path = path, all = components] {
             for (const Unread& each : all)
-                Blaming(path, *each.component, each.fields, [&] { each.component->OnValidate(); });
+                Blaming(path, *each.component, each.fields, [&] {
+                    each.component->OnValidate();
+                    for (const auto& check : each.checks)
+                        check();
+                });
         });
 }
 

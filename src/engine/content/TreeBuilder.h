@@ -24,6 +24,7 @@ private:
     struct Unread {
         Component* component;
         Node fields;
+        std::vector<std::function<void()>> checks; ///< What reading its fields put off.
     };
 
     std::unique_ptr<SceneObject> Build(const std::string& name, const Node& node, SceneObject* parent, int depth);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/effects/Ribbon.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 
-/// A line through given points; it has two until content gives more.
+/// A line through points in the world; it has two until content gives more.
 class LineRenderer final : public Ribbon {
 public:
     static void Describe(TypeBuilder<LineRenderer>& type);
@@ -18,7 +17,6 @@ private:
     std::vector<Joint> Joints() const override;
 
     std::vector<Vec3> points = std::vector<Vec3>(2);
-    Space space = Space::World; ///< Of the points.
 };
 
 } // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr int MostParticles = 1000;
+constexpr int MaxParticles = 1000;
 constexpr float SpeedKeptByBounce = 0.45f;
 
 /// Apart from the generator of the game's rules, so that an effect never changes a battle.
@@ -46,8 +46,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
         .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
         .Field("colorOverLife", &ParticleSystem::colorOverLife)
         .Field("model", &ParticleSystem::model)
-        .Operation("Play", &ParticleSystem::Play)
-        .Operation("Stop", &ParticleSystem::Stop);
+        .Operation("Play", &ParticleSystem::Play);
 }
 
 void ParticleSystem::Play() {
@@ -140,8 +139,8 @@ void ParticleSystem::EmitDue(float seconds) {
 void ParticleSystem::Emit(int count) {
     const Transform& transform = GetTransform();
     if (particles.empty() && count > 0)
-        particles.reserve(static_cast<std::size_t>(std::min(count, MostParticles)));
-    for (int i = 0; i < count && ParticleCount() < MostParticles; ++i) {
+        particles.reserve(static_cast<std::size_t>(std::min(count, MaxParticles)));
+    for (int i = 0; i < count && ParticleCount() < MaxParticles; ++i) {
         Particle& particle = particles.emplace_back(Create(PerRun<ParticleChance>()));
         if (space == Space::World) {
             particle.position = transform.TransformPoint(particle.position);

@@ -5,18 +5,19 @@
 
 namespace engine {
 
+namespace {
+constexpr float MarkSpacing = 0.3f;
+} // namespace
+
 void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
-    type.Extends<Ribbon>()
-        .Field("time", &TrailRenderer::time)
-        .Field("minDistance", &TrailRenderer::minDistance)
-        .Operation("Clear", &TrailRenderer::Clear);
+    type.Extends<Ribbon>().Field("time", &TrailRenderer::time);
 }
 
 void TrailRenderer::OnLateFrame() {
     const float now = Time::Now();
     std::erase_if(marks, [&](const Mark& mark) { return now - mark.time > time; });
     const Vec3 position = GetTransform().Position();
-    if (marks.empty() || LengthSquared(position - marks.back().position) > minDistance * minDistance)
+    if (marks.empty() || LengthSquared(position - marks.back().position) > MarkSpacing * MarkSpacing)
         marks.push_back({position, now});
 }
 

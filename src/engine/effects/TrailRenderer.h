@@ -21,8 +21,7 @@ private:
     void OnLateFrame() override;
     std::vector<Joint> Joints() const override;
 
-    float time = 0.3f;        ///< Seconds for which a place stays in the tail.
-    float minDistance = 0.3f; ///< Between two marks.
+    float time = 0.3f; ///< Seconds for which a place stays in the tail.
 
     std::vector<Mark> marks; ///< Oldest first.
 };

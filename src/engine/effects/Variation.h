@@ -23,7 +23,7 @@ struct Ramp {
     std::vector<T> stops;
 
     void Read(const Node& node, const ReadContext& /*context*/) {
-        ReadValue(stops, node.IsList() ? node : node.WithItems({node}));
+        ReadValue(stops, node.WithItems(node.OneOrMany()));
         if (stops.empty())
             node.Fail("expected at least one value");
     }

@@ -22,6 +22,15 @@ struct Bounds {
     Vec3 center{0};
     Vec3 extents{0}; ///< Half the size.
 
+    /// Around the `position` of each of `vertices`; empty when there are none.
+    static Bounds Around(const auto& vertices) {
+        Vec3 min(INFINITY), max(-INFINITY);
+        for (const auto& vertex : vertices) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+        }
+        return vertices.empty() ? Bounds{} : FromCorners(min, max);
+    }
     static Bounds FromCorners(const Vec3& min, const Vec3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
 
     Vec3 Min() const { return center - extents; }

@@ -17,7 +17,7 @@ constexpr int StepCells = static_cast<int>(StepHeight / CellHeight);
 constexpr int RadiusCells = static_cast<int>(WalkerRadius / CellSize);
 constexpr int MinRegionCells = 8;
 constexpr float MaxOutlineError = 1.3f; ///< In cells.
-constexpr float MostGround = 250'000;     ///< Square units that the floors may spread over.
+constexpr float MaxGround = 250'000;    ///< Square units that the floors may spread over.
 
 void Check(bool succeeded) {
     if (!succeeded)
@@ -44,7 +44,7 @@ void LayFloors(rcContext& context, const std::vector<Volume>& floors, rcHeightfi
     // Recast rounds heights up to a cell. With round heights in the middle of a cell, and the mesh lowered by half a
     // cell afterwards, a floor at such a height comes out exactly.
     const Vec3 min = glm::floor(bounds.Min()) - Vec3(1, CellHeight / 2, 1), max = bounds.Max() + 1.0f;
-    if (!((max.x - min.x) * (max.z - min.z) <= MostGround))
+    if (!((max.x - min.x) * (max.z - min.z) <= MaxGround))
         throw std::runtime_error("the walkable floors spread too far for a navigation mesh");
     int width = 0, depth = 0;
     rcCalcGridSize(&min.x, &max.x, CellSize, &width, &depth);

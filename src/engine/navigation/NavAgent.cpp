@@ -13,8 +13,6 @@ constexpr float DestinationReach = 100;
 
 void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
     type.Field("speed", &NavAgent::speed)
-        .Field("acceleration", &NavAgent::acceleration)
-        .Field("angularSpeed", &NavAgent::angularSpeed)
         .Field("stoppingDistance", &NavAgent::stoppingDistance)
         .Field("radius", &NavAgent::radius)
         .Field("turnsItself", &NavAgent::turnsItself)

@@ -18,7 +18,6 @@ public:
     void SetStoppingDistance(float distance) { stoppingDistance = distance; }
     float Radius() const { return radius; }
     /// Whether it turns its object to face the way it walks.
-    bool TurnsItself() const { return turnsItself; }
     void SetTurnsItself(bool on) { turnsItself = on; }
 
     /// The point of the mesh that it makes for; where it stands when it has none.
@@ -37,8 +36,6 @@ private:
     void OnDisable() override;
 
     float speed = 3.5f;
-    float acceleration = 30;
-    float angularSpeed = 540; ///< Degrees a second.
     float stoppingDistance = 0;
     float radius = 0.5f;
     bool turnsItself = true;

@@ -1,9 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
-#include "engine/Engine.h"
-#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavWorld.h"
-#include "engine/navigation/WalkableFloor.h"
 
 namespace engine {
 
@@ -28,11 +25,6 @@ NavMesh::Triangulation NavMesh::Triangulate() {
             result.indices.insert(result.indices.end(),
                                   {polygon.verts[0], polygon.verts[corner - 1], polygon.verts[corner]});
     return result;
-}
-
-void InstallNavigation(Engine& engine) {
-    RegisterTypes<NavAgent, WalkableFloor>();
-    engine.At(Phase::Agents, [] { NavWorld::Current().Update(); });
 }
 
 } // namespace engine

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Engine;
-
 /// Where agents can walk: the tops of the WalkableFloors, less the solid colliders without a body that stand on them.
 /// It is built at the first question after a floor has come, gone, or come to rest in a new place.
 namespace NavMesh {
@@ -27,7 +25,5 @@ int AreaFromName(std::string_view name);
 std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance, std::uint32_t areaMask = AllAreas);
 Triangulation Triangulate();
 } // namespace NavMesh
-
-void InstallNavigation(Engine& engine);
 
 } // namespace engine

@@ -20,6 +20,8 @@ constexpr float CloseSearch = 1;
 constexpr float ReplanDistance = 0.25f;
 /// An object this far from where its agent left it was moved by something else.
 constexpr float CarriedDistance = 1e-3f;
+constexpr float Acceleration = 30;
+constexpr float TurningRate = 540; ///< Degrees a second.
 constexpr float MinTurningSpeed = 0.3f;
 
 Vec3 ToVec3(const float* v) {
@@ -41,13 +43,13 @@ NavWorld& NavWorld::Current() {
     return PerRun<NavWorld>();
 }
 
-void NavWorld::AddFloor(const Collider& collider) {
-    floors.push_back({&collider, collider.GetVolume()});
+void NavWorld::AddFloor(const WalkableFloor& owner, Collider& collider) {
+    floors.push_back({&owner, collider, collider.GetVolume()});
     stale = true;
 }
 
-void NavWorld::RemoveFloor(const Collider& collider) {
-    std::erase_if(floors, [&](const Floor& floor) { return floor.collider == &collider; });
+void NavWorld::RemoveFloor(const WalkableFloor& owner) {
+    std::erase_if(floors, [&](const Floor& floor) { return floor.owner == &owner; });
     stale = true;
 }
 
@@ -65,7 +67,7 @@ void NavWorld::Remove(NavAgent& agent) {
 
 void NavWorld::WatchFloors() {
     for (Floor& floor : floors) {
-        const Volume volume = floor.collider->GetVolume();
+        const Volume volume = floor.collider ? floor.collider->GetVolume() : Volume();
         if (std::exchange(floor.seen, volume) == volume && volume != floor.built)
             stale = true;
     }
@@ -79,6 +81,7 @@ const dtNavMesh* NavWorld::Mesh() {
 
 void NavWorld::Rebuild() {
     std::vector<Volume> volumes;
+    std::erase_if(floors, [](const Floor& floor) { return !floor.collider; });
     for (Floor& floor : floors)
         volumes.push_back(floor.built = floor.collider->GetVolume());
     mesh = BuildNavMesh(volumes, FindObstacles());
@@ -117,7 +120,7 @@ std::optional<Vec3> NavWorld::NearestPoint(const Vec3& point, float maxDistance)
 bool NavWorld::Join(NavAgent& agent) {
     if (Mesh() && agent.crowdIndex < 0) {
         if (const auto spot = Nearest(agent.GetTransform().Position(), JoinDistance)) {
-            const dtCrowdAgentParams params = CrowdParams(agent.radius, agent.acceleration);
+            const dtCrowdAgentParams params = CrowdParams(agent.radius, Acceleration);
             agent.crowdIndex = crowd->addAgent(&spot->point.x, &params);
         }
     }
@@ -167,7 +170,7 @@ void NavWorld::Follow(NavAgent& agent) const {
         return;
     const Quat facing = LookRotation(heading);
     const float degreesLeft = glm::degrees(2 * std::acos(Clamp01(std::abs(glm::dot(facing, transform.Rotation())))));
-    const float degrees = agent.angularSpeed * Time::Delta();
+    const float degrees = TurningRate * Time::Delta();
     transform.SetRotation(degreesLeft <= degrees ? facing : Slerp(transform.Rotation(), facing, degrees / degreesLeft));
 }
 

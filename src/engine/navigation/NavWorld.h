@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/navigation/MeshBuilder.h"
 #include "engine/navigation/NavMesh.h"
 
@@ -9,14 +10,15 @@ namespace engine {
 
 class Collider;
 class NavAgent;
+class WalkableFloor;
 
 /// Keeps the mesh true to the floors, and walks the agents as a crowd. Private to this folder.
 class NavWorld {
 public:
     static NavWorld& Current();
 
-    void AddFloor(const Collider& collider);
-    void RemoveFloor(const Collider& collider);
+    void AddFloor(const WalkableFloor& owner, Collider& collider);
+    void RemoveFloor(const WalkableFloor& owner);
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
 
@@ -31,9 +33,10 @@ public:
 
 private:
     struct Floor {
-        const Collider* collider = nullptr;
-        Volume seen;  ///< In the last frame.
-        Volume built; ///< When the mesh was made.
+        const WalkableFloor* owner = nullptr;
+        Ref<Collider> collider; ///< It may be destroyed before its owner.
+        Volume seen;            ///< In the last frame.
+        Volume built;           ///< When the mesh was made.
     };
     struct Spot {
         dtPolyRef polygon = 0;

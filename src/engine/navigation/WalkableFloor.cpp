@@ -13,11 +13,11 @@ void WalkableFloor::OnValidate() {
 }
 
 void WalkableFloor::OnEnable() {
-    NavWorld::Current().AddFloor(Require<BoxCollider>());
+    NavWorld::Current().AddFloor(*this, Require<BoxCollider>());
 }
 
 void WalkableFloor::OnDisable() {
-    NavWorld::Current().RemoveFloor(Require<BoxCollider>());
+    NavWorld::Current().RemoveFloor(*this);
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr float AngularDrag = 0.05f;
+
 /// 1 for each axis that is not frozen.
 Vec3 FreeAxes(unsigned frozen) {
     return Vec3(!(frozen & BodyConstraints::X), !(frozen & BodyConstraints::Y), !(frozen & BodyConstraints::Z));
@@ -63,7 +65,8 @@ void BodyProxy::BeginStep(Dynamics& dynamics, const Vec3& gravity) {
     const Vec3 start = body.Position();
     body.moveTarget.reset();
     const Vec3 free = FreeAxes(body.constraints.position);
-    const Vec3 acceleration = std::exchange(body.pendingForce, Vec3(0)) / body.mass + (body.useGravity ? gravity : Vec3(0));
+    const Vec3 acceleration =
+        std::exchange(body.pendingForce, Vec3(0)) / body.mass + (body.useGravity ? gravity : Vec3(0));
     const Vec3 startVelocity = body.velocity * free;
     body.velocity = (startVelocity + acceleration * Time::PhysicsStep) * KeptAfterDrag(body.drag) * free;
     if (!solid) {
@@ -77,7 +80,7 @@ void BodyProxy::BeginStep(Dynamics& dynamics, const Vec3& gravity) {
     simulated.setLinearFactor(ToBullet(free));
     simulated.setAngularFactor(freeTurns);
     simulated.setLinearVelocity(ToBullet(body.velocity));
-    simulated.setAngularVelocity(simulated.getAngularVelocity() * freeTurns * KeptAfterDrag(body.angularDrag));
+    simulated.setAngularVelocity(simulated.getAngularVelocity() * freeTurns * KeptAfterDrag(AngularDrag));
     solid->Place(ToBullet(start, transform.Rotation()) * objectToSolid);
 }
 

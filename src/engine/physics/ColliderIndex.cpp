@@ -45,7 +45,8 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
 void ColliderIndex::Update(ColliderProxy& proxy, const Vec3& travel) {
     btDbvtVolume box = BoxOf(proxy.volume.GetBounds());
     if (!proxy.leaf->volume.Contain(box))
-        trees[proxy.layer].update(proxy.leaf, box, ToBullet(ClampLength(travel * StepsAhead, MaxPaddingAhead)), Padding);
+        trees[proxy.layer].update(proxy.leaf, box, ToBullet(ClampLength(travel * StepsAhead, MaxPaddingAhead)),
+                                  Padding);
 }
 
 std::vector<ColliderProxy*> ColliderIndex::Near(const Bounds& bounds, LayerMask layers) const {

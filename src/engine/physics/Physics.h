@@ -9,7 +9,6 @@
 namespace engine {
 
 class Collider;
-class Engine;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -29,7 +28,5 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = 1000, LayerMas
 std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
 bool CheckSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
 } // namespace Physics
-
-void InstallPhysics(Engine& engine);
 
 } // namespace engine

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-constexpr int MaxLayers = 32;
-
 /// What content/physics.yaml says.
 class PhysicsSettings final : public Asset {
 public:

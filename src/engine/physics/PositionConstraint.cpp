@@ -1,14 +1,8 @@
 #include "engine/physics/PositionConstraint.h"
 
-#include "engine/base/PerRun.h"
+#include "engine/scene/Enabled.h"
 
 namespace engine {
-namespace {
-
-struct EnabledConstraints : std::vector<PositionConstraint*> {};
-
-} // namespace
-
 void PositionConstraint::Describe(TypeBuilder<PositionConstraint>& type) {
     type.Required("source", &PositionConstraint::source)
         .Field("offset", &PositionConstraint::offset)
@@ -17,7 +11,7 @@ void PositionConstraint::Describe(TypeBuilder<PositionConstraint>& type) {
 }
 
 void PositionConstraint::ApplyAll() {
-    for (const PositionConstraint* constraint : PerRun<EnabledConstraints>())
+    for (const PositionConstraint* constraint : Enabled<PositionConstraint>::All())
         if (constraint->active && constraint->locked && constraint->source)
             constraint->GetTransform().SetPosition(constraint->source->Position() + *constraint->offset);
 }
@@ -28,11 +22,11 @@ void PositionConstraint::OnCreate() {
 }
 
 void PositionConstraint::OnEnable() {
-    PerRun<EnabledConstraints>().push_back(this);
+    Enabled<PositionConstraint>::Add(*this);
 }
 
 void PositionConstraint::OnDisable() {
-    std::erase(PerRun<EnabledConstraints>(), this);
+    Enabled<PositionConstraint>::Remove(*this);
 }
 
 } // namespace engine

@@ -12,7 +12,6 @@ public:
     static void Describe(TypeBuilder<PositionConstraint>& type);
 
     /// Locking fixes the offset. Unless content gives one, it is how the two stood when the object was created.
-    bool IsLocked() const { return locked; }
     void SetLocked(bool on) { locked = on; }
     /// It follows only while it is both active and locked.
     bool IsActive() const { return active; }

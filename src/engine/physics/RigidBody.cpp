@@ -29,7 +29,6 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
         .Field("useGravity", &RigidBody::useGravity)
         .Field("mass", &RigidBody::mass)
         .Field("drag", &RigidBody::drag)
-        .Field("angularDrag", &RigidBody::angularDrag)
         .Field("friction", &RigidBody::friction)
         .Field("bounciness", &RigidBody::bounciness)
         .Field("constraints", &RigidBody::constraints);

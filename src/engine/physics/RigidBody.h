@@ -27,13 +27,10 @@ public:
     /// A kinematic body moves only by its transform and MovePosition. It has no velocity and ignores forces.
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool on);
-    bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool on) { useGravity = on; }
     /// The share of its velocity that it loses in a second.
     float Drag() const { return drag; }
     void SetDrag(float newDrag) { drag = newDrag; }
-    float Mass() const { return mass; }
-    const BodyConstraints& Constraints() const { return constraints; }
     void SetConstraints(const BodyConstraints& newConstraints) { constraints = newConstraints; }
 
     const Vec3& Velocity() const { return velocity; }
@@ -60,7 +57,6 @@ private:
     bool useGravity = true;
     float mass = 1;
     float drag = 0;
-    float angularDrag = 0.05f;
     float friction = 0.6f;
     float bounciness = 0; ///< The share of its speed that it keeps in a rebound.
     BodyConstraints constraints;

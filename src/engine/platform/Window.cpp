@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
-#include "engine/content/BrokenContent.h"
+#include "engine/base/BrokenContent.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 
@@ -26,7 +26,8 @@ constexpr int MouseFinger = 0; ///< Real fingers follow it.
 
 SteadyClock::duration FramePeriod() {
     const int asked = Screen::Current().targetFrameRate;
-    return SteadyClock::duration(std::chrono::seconds(1)) / (asked > 0 ? std::min(asked, FramesPerSecond) : FramesPerSecond);
+    return SteadyClock::duration(std::chrono::seconds(1)) /
+           (asked > 0 ? std::min(asked, FramesPerSecond) : FramesPerSecond);
 }
 
 void HandleKey(SDL_Keycode key) {
@@ -125,7 +126,9 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
     case SDL_KEYDOWN: HandleKey(event.key.keysym.sym); break;
     case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which)); break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+        break;
     }
 }
 
@@ -167,7 +170,9 @@ void Window::HandleFinger(const SDL_Event& event) {
     *slot = ends ? std::nullopt : name;
     Input::QueueTouch({MouseFinger + 1 + static_cast<int>(slot - fingers.begin()),
                        ToScreen({event.tfinger.x, event.tfinger.y}),
-                       begins ? TouchPhase::Began : ends ? TouchPhase::Ended : TouchPhase::Held});
+                       begins ? TouchPhase::Began
+                       : ends ? TouchPhase::Ended
+                              : TouchPhase::Held});
 }
 
 void Window::SetPaused(bool on) {

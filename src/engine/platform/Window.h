@@ -13,8 +13,8 @@ namespace engine {
 
 class Engine;
 
-/// The game in a resizable window, with its sound. It keeps the Screen true, turns the mouse, touches and keys into Input, and tells
-/// the engine of pause, focus and quit.
+/// The game in a resizable window, with its sound. It keeps the Screen true, turns the mouse, touches and keys into
+/// Input, and tells the engine of pause, focus and quit.
 class Window {
 public:
     /// Without a size it is upright and as large as fits the display, up to 540x960. Throws without a display.

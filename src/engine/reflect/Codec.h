@@ -89,6 +89,14 @@ void ReadValue(T& value, const Node& node, const ReadContext& context = {}) {
     }
 }
 
+/// What `node` says, or `fallback` where it is missing.
+template <class T>
+T ReadOr(const Node& node, T fallback) {
+    if (node)
+        ReadValue(fallback, node);
+    return fallback;
+}
+
 template <class T>
 void CopyValue(T& to, const T& from, const Remap& remap) {
     if constexpr (requires { to.CopyFrom(from, remap); }) {

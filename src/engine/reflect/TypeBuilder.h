@@ -75,6 +75,16 @@ public:
         return AddOperation<Parameters...>(name, member, marker, std::index_sequence_for<Parameters...>());
     }
 
+    /// For the operation just described, which takes one argument: `check` is given what content writes for it, once
+    /// the target is loaded. An exception becomes a content error at the call's place.
+    template <class Parameter>
+    TypeBuilder& CheckedBy(void (T::*check)(Parameter) const) {
+        info.operations.back().check = [check](const Object& target, std::span<const Value> arguments) {
+            (static_cast<const T&>(target).*check)(detail::Argument<Parameter>::Unpack(arguments.front()));
+        };
+        return *this;
+    }
+
     /// A public static member (bool, int, float, text or Ref). Each new engine puts it back to its first value.
     template <class V>
     TypeBuilder& ClassField(const char* name, V& variable) {

@@ -1,10 +1,8 @@
 #include "engine/reflect/TypeBuilder.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -25,11 +23,6 @@ template <class Member>
 void AddOrReplace(std::vector<Member>& members, Member member) {
     std::erase_if(members, [&](const Member& other) { return other.name == member.name; });
     members.push_back(std::move(member));
-}
-
-void ReplaceAll(std::string& text, std::string_view part, std::string_view replacement = "") {
-    for (std::size_t at; (at = text.find(part)) != std::string::npos;)
-        text.replace(at, part.size(), replacement);
 }
 
 } // namespace
@@ -112,15 +105,6 @@ void ResetClassFields() {
     for (const TypeInfo* type : Registry())
         for (const ClassFieldInfo& field : type->classFields)
             field.reset();
-}
-
-std::string NameOf(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    std::string name = readable ? readable.get() : type.name();
-    ReplaceAll(name, "(anonymous namespace)::");
-    ReplaceAll(name, "::", ".");
-    return name;
 }
 
 namespace detail {

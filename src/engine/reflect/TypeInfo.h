@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/TypeName.h"
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class SceneObject;
 /// Where a value is being read.
 struct ReadContext {
     SceneObject* holder = nullptr; ///< Names of objects are searched from here; null in an asset.
+    /// Takes the checks that must wait until the whole tree is read; null when it has been.
+    std::vector<std::function<void()>>* checks = nullptr;
 };
 
 /// While a tree is copied: gives the copy of an object inside the tree, and any other object unchanged.
@@ -75,6 +78,8 @@ struct OperationInfo {
     std::vector<const ValueKind*> parameters;
     Marker marker = Marker::None;
     std::function<void(Object& target, std::span<const Value> arguments)> invoke;
+    /// Throws for arguments that content must not give; may be empty.
+    std::function<void(const Object& target, std::span<const Value> arguments)> check;
 
     /// Reads `with`: nothing, the one argument, or a list of them.
     std::vector<Value> ReadArguments(const Node& with, const ReadContext& context) const;
@@ -111,8 +116,6 @@ const TypeInfo* FindType(std::string_view name);
 void RegisterType(const TypeInfo& type);
 /// Puts every registered class-wide field back to its first value.
 void ResetClassFields();
-/// A C++ type's name with dots for its scopes.
-std::string NameOf(const std::type_info& type);
 
 template <class T>
 concept Described = requires(TypeBuilder<T>& builder) {

@@ -17,7 +17,7 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A surface's rows run from the top down.
 std::uint8_t* RowFromBottom(SDL_Surface& surface, int y) {
-    return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t(surface.h - 1 - y) * surface.pitch;
+    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ Bitmap Bitmap::FromSvg(const std::string& svg, glm::ivec2 size) {
         throw std::runtime_error(fmt::format("Cannot read a drawing: {}", SDL_GetError()));
 
     Bitmap bitmap{{surface->w, surface->h}};
-    bitmap.pixels.resize(std::size_t(surface->w) * surface->h * Channels);
+    bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h * Channels);
     std::uint8_t* to = bitmap.pixels.data();
     for (int y = 0; y < surface->h; ++y) {
         const std::uint8_t* from = RowFromBottom(*surface, y);
@@ -52,10 +52,10 @@ Bitmap Bitmap::FromSvg(const std::string& svg, glm::ivec2 size) {
 Bitmap Bitmap::Halved() const {
     Bitmap half{size / 2};
     half.pixels.reserve(pixels.size() / 4);
-    const std::size_t row = std::size_t(size.x) * Channels;
+    const std::size_t row = static_cast<std::size_t>(size.x) * Channels;
     for (int y = 0; y < half.size.y; ++y) {
         for (int x = 0; x < half.size.x; ++x) {
-            const std::uint8_t* from = &pixels[2 * (y * row + std::size_t(x) * Channels)];
+            const std::uint8_t* from = &pixels[2 * (y * row + static_cast<std::size_t>(x) * Channels)];
             for (int channel = 0; channel < Channels; ++channel, ++from)
                 half.pixels.push_back(
                     static_cast<std::uint8_t>((from[0] + from[Channels] + from[row] + from[row + Channels] + 2) / 4));
@@ -65,8 +65,10 @@ Bitmap Bitmap::Halved() const {
 }
 
 Color Bitmap::At(int x, int y) const {
-    const std::uint8_t* pixel = &pixels.at((std::size_t(y) * size.x + x) * Channels);
-    return Color{float(pixel[0]), float(pixel[1]), float(pixel[2]), float(pixel[3])} * (1.0f / 255);
+    const std::uint8_t* pixel = &pixels.at((static_cast<std::size_t>(y) * size.x + x) * Channels);
+    return Color{static_cast<float>(pixel[0]), static_cast<float>(pixel[1]), static_cast<float>(pixel[2]),
+                 static_cast<float>(pixel[3])} *
+           (1.0f / 255);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -63,10 +63,6 @@ Vec3 Camera::ViewportToWorld(const Vec3& point) const {
     return GetTransform().Position() + GetTransform().Rotation() * seen;
 }
 
-Vec3 Camera::ScreenToWorld(const Vec3& point) const {
-    return ViewportToWorld(point / Vec3(Screen::Current().Size(), 1));
-}
-
 Ray Camera::ScreenPointToRay(const Vec2& point) const {
     const Vec3 seen((point / Screen::Current().Size() - 0.5f) * ViewSizeAt(1), 1);
     const Vec3 heading = GetTransform().Rotation() * seen;

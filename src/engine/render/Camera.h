@@ -29,14 +29,12 @@ public:
     static std::vector<Camera*> All();
 
     /// Vertical, in degrees.
-    float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     /// Higher numbers draw later.
     float Depth() const { return depth; }
     ClearMode Clear() const { return clear; }
     const Color& Background() const { return background; }
     LayerMask Layers() const { return layers; }
-    float NearClip() const { return nearClip; }
     float FarClip() const { return farClip; }
 
     View GetView() const;
@@ -46,7 +44,6 @@ public:
     Vec3 WorldToViewport(const Vec3& point) const;
     Vec3 WorldToScreen(const Vec3& point) const;
     Vec3 ViewportToWorld(const Vec3& point) const;
-    Vec3 ScreenToWorld(const Vec3& point) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(const Vec2& point) const;
 

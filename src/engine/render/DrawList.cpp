@@ -24,7 +24,8 @@ void DrawList::AddShadow(const Vec3& center, float radius, float strength) {
     if (!view.Sees({center, {radius, 0, radius}}))
         return;
     for (const Vec2& corner : Square)
-        shadowCorners.push_back({center + Vec3(corner.x, 0, corner.y) * radius, {0.08f, 0.07f, 0.22f, strength}, corner});
+        shadowCorners.push_back(
+            {center + Vec3(corner.x, 0, corner.y) * radius, {0.08f, 0.07f, 0.22f, strength}, corner});
 }
 
 } // namespace engine

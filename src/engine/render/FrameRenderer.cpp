@@ -3,9 +3,9 @@
 #include "engine/base/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Painter.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/canvas/CanvasPainter.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ScenePass.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +39,7 @@ Ambience AmbienceOf(const Camera& camera, const View& view) {
     ambience.lighting = Lighting::Current();
     if (const Light* light = Light::For(camera)) {
         ambience.toSun = -light->GetTransform().Forward();
-        ambience.sun = light->GetColor() * light->Intensity();
+        ambience.sun = light->GetColor();
         ambience.lighting = light->GetLighting();
     }
     ambience.showsSky = camera.Clear() == ClearMode::Sky;
@@ -87,8 +87,7 @@ struct FrameRenderer::State {
             }
             const DrawList list = Collect(*camera, renderers);
             scenePass.Draw(list, AmbienceOf(*camera, list.GetView()));
-            for (const auto& painter : painters)
-                painter->PaintInView(*camera, list.GetView());
+            canvasPainter.PaintInView(*camera, list.GetView());
         }
         if (world->Size() == ScreenSize())
             return &*world;
@@ -120,23 +119,19 @@ struct FrameRenderer::State {
             Cover(*picture, picture->Size() == ScreenSize());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (const auto& painter : painters)
-            painter->PaintOverlay();
+        canvasPainter.PaintOverlay();
     }
 
     Gpu gpu;
     ScenePass scenePass{gpu};
     VertexStream cover{gpu.Counters(), {2}};
-    std::vector<std::unique_ptr<Painter>> painters;
+    CanvasPainter canvasPainter{gpu};
     std::optional<RenderTarget> world, smoothedWorld;
     std::optional<RenderTarget> offscreen;
     float scaleStep = ScaleSteps;
 };
 
-FrameRenderer::FrameRenderer() : state(std::make_unique<State>()) {
-    for (const Painter::Factory& make : Painter::Registered())
-        state->painters.push_back(make(state->gpu));
-}
+FrameRenderer::FrameRenderer() : state(std::make_unique<State>()) {}
 
 FrameRenderer::~FrameRenderer() = default;
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Light::Describe(TypeBuilder<Light>& type) {
-    type.Field("color", &Light::color).Field("intensity", &Light::intensity).Field("lighting", &Light::lighting);
+    type.Field("color", &Light::color).Field("lighting", &Light::lighting);
 }
 
 const Light* Light::For(const Camera& camera) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Lighting.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -15,13 +16,11 @@ public:
 
     const Color& GetColor() const { return color; }
     void SetColor(const Color& newColor) { color = newColor; }
-    float Intensity() const { return intensity; }
     /// What goes with this light: its own lighting, or else the scene's.
     const Lighting& GetLighting() const { return lighting ? *lighting : Lighting::Current(); }
 
 private:
     Color color;
-    float intensity = 1;
     std::optional<Lighting> lighting;
 };
 

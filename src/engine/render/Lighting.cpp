@@ -23,9 +23,4 @@ Lighting& Lighting::Current() {
     return PerRun<Lighting>();
 }
 
-void SceneLighting::Describe(TypeBuilder<SceneLighting>& type) {
-    constexpr int BeforeWhateverChangesIt = -1000;
-    type.Field("lighting", &SceneLighting::lighting).Order(BeforeWhateverChangesIt);
-}
-
 } // namespace engine

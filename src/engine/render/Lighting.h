@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -14,7 +13,7 @@ ENGINE_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 /// Sky, fog and ambient light. A surface that faces away from the light shows its colour times the ambient colour.
 struct Lighting {
     static void Describe(TypeBuilder<Lighting>& type);
-    /// The scene's.
+    /// The scene's. Every scene starts with the defaults.
     static Lighting& Current();
 
     Ref<Material> sky;
@@ -31,18 +30,6 @@ struct Lighting {
     float fogStart = 40;
     float fogEnd = 120;
     float fogDensity = 0.01f;
-};
-
-/// The lighting that its scene starts with.
-class SceneLighting final : public Component {
-public:
-    static void Describe(TypeBuilder<SceneLighting>& type);
-
-private:
-    void OnCreate() override { Lighting::Current() = lighting; }
-    void OnDestroy() override { Lighting::Current() = {}; }
-
-    Lighting lighting;
 };
 
 } // namespace engine

@@ -8,33 +8,9 @@ namespace engine {
 
 namespace {
 
-[[noreturn]] void ThrowUnknown(std::string_view kind, std::string_view name) {
-    throw std::invalid_argument(fmt::format("A material has no {} named '{}'", kind, name));
-}
-
-float Surface::*FloatNamed(std::string_view name) {
-    static constexpr std::pair<std::string_view, float Surface::*> Floats[] = {{"_Dissolve", &Surface::dissolve},
-                                                                               {"_Flash", &Surface::flash},
-                                                                               {"_Glow", &Surface::glow},
-                                                                               {"_Outline", &Surface::outline}};
-    for (const auto& [known, member] : Floats)
-        if (known == name)
-            return member;
-    ThrowUnknown("float", name);
-}
-
-Color Surface::*ColorNamed(std::string_view name) {
-    if (name == "_Color" || name == "_TintColor")
-        return &Surface::color;
-    if (name == "_DissolveColor")
-        return &Surface::dissolveColor;
-    ThrowUnknown("colour", name);
-}
-
-Vec2 Surface::*OffsetNamed(std::string_view name) {
-    if (name != "_MainTex")
-        ThrowUnknown("texture", name);
-    return &Surface::offset;
+void RequireName(std::string_view kind, std::string_view name, std::string_view known) {
+    if (name != known)
+        throw std::invalid_argument(fmt::format("A material has no {} named '{}'", kind, name));
 }
 
 } // namespace
@@ -45,11 +21,8 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("texture", &Material::texture)
         .Field("tiling", &Material::tiling)
         .Field("offset", &Material::offset)
-        .Field("outline", &Material::outline)
         .Field("glow", &Material::glow)
-        .Field("flash", &Material::flash)
         .Field("dissolve", &Material::dissolve)
-        .Field("dissolveColor", &Material::dissolveColor)
         .Field("fog", &Material::fog)
         .Field("onTop", &Material::onTop)
         .Field("order", &Material::order)
@@ -70,28 +43,19 @@ std::unique_ptr<Material> Material::Clone() const {
     return copy;
 }
 
-float Material::GetFloat(std::string_view name) const {
-    return this->*FloatNamed(name);
-}
-
 void Material::SetFloat(std::string_view name, float value) {
-    this->*FloatNamed(name) = value;
-}
-
-Color Material::GetColor(std::string_view name) const {
-    return this->*ColorNamed(name);
+    RequireName("float", name, "_Dissolve");
+    dissolve = value;
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    this->*ColorNamed(name) = value;
-}
-
-Vec2 Material::TextureOffset(std::string_view name) const {
-    return this->*OffsetNamed(name);
+    RequireName("colour", name, "_TintColor");
+    color = value;
 }
 
 void Material::SetTextureOffset(std::string_view name, const Vec2& value) {
-    this->*OffsetNamed(name) = value;
+    RequireName("texture", name, "_Texture");
+    offset = value;
 }
 
 } // namespace engine

@@ -22,11 +22,8 @@ struct Surface {
     Ref<Sprite> texture;
     Vec2 tiling{1};
     Vec2 offset{0};
-    float outline = 1;  ///< Multiplies the outline's width.
     float glow = 0;     ///< 1 ignores light and shade.
-    float flash = 0;    ///< 1 is all white.
     float dissolve = 0; ///< Whole at 0 and below, gone at 1 and above.
-    Color dissolveColor{0.5f, 1, 1};
     bool fog = true;
     bool onTop = false; ///< For blended shaders: nothing hides it.
     int order = 0;      ///< For blended shaders: higher numbers draw later, whatever the distance.
@@ -37,8 +34,8 @@ struct Surface {
     bool IsBlended() const { return shader == Shader::Transparent || shader == Shader::Additive; }
 };
 
-/// How a mesh is drawn. Code reaches its values by name: the floats "_Dissolve", "_Flash", "_Glow" and "_Outline",
-/// the colours "_Color" (also "_TintColor") and "_DissolveColor", and the texture "_MainTex". Any other name throws.
+/// How a mesh is drawn. Code reaches three of its values by name: the float "_Dissolve", the colour "_TintColor" and
+/// the offset of the texture "_Texture". Any other name throws.
 class Material final : public Asset, public Surface {
 public:
     static void Describe(TypeBuilder<Material>& type);
@@ -47,11 +44,8 @@ public:
 
     std::unique_ptr<Material> Clone() const;
 
-    float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Color& value);
-    Vec2 TextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, const Vec2& value);
 };
 

@@ -5,15 +5,6 @@
 
 namespace engine {
 
-void MeshData::FitBounds() {
-    Vec3 min(INFINITY), max(-INFINITY);
-    for (const MeshVertex& vertex : vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-    }
-    bounds = vertices.empty() ? Bounds{} : Bounds::FromCorners(min, max);
-}
-
 void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const Color> colors, std::span<const Vec2> uvs,
                         std::span<const int> indices) {
     const std::size_t count = positions.size();
@@ -24,11 +15,12 @@ void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const Color> 
 
     MeshData built;
     for (std::size_t i = 0; i < count; ++i)
-        built.vertices.push_back(
-            {.position = positions[i], .color = colors.empty() ? Color() : colors[i], .uv = uvs.empty() ? Vec2() : uvs[i]});
+        built.vertices.push_back({.position = positions[i],
+                                  .color = colors.empty() ? Color() : colors[i],
+                                  .uv = uvs.empty() ? Vec2() : uvs[i]});
     built.indices.assign(indices.begin(), indices.end());
     built.solidEnd = built.outlineEnd = indices.size();
-    built.FitBounds();
+    built.bounds = Bounds::Around(built.vertices);
     SetData(std::move(built));
 }
 

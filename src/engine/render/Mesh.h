@@ -23,9 +23,6 @@ struct MeshVertex {
 
 /// Triangles whose corners run clockwise seen from outside.
 struct MeshData {
-    /// Sets `bounds` from the vertices.
-    void FitBounds();
-
     std::vector<MeshVertex> vertices;
     /// The solid triangles, then the outline's shell, then the see-through triangles.
     std::vector<std::uint32_t> indices;

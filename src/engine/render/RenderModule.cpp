@@ -5,12 +5,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 
 void InstallRender(Engine&) {
-    RegisterTypes<Camera, Light, SceneLighting, MeshRenderer, SkinnedMeshRenderer>();
+    RegisterTypes<Camera, Light, MeshRenderer, SkinnedMeshRenderer>();
     RegisterTypes<Material, Model, Sprite, RenderPipeline>();
+    SceneLoader::Unloading().Subscribe(Process(), [] { Lighting::Current() = {}; });
 }
 
 } // namespace engine

@@ -16,10 +16,7 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("material", &Renderer::material)
         .Field("tint", &Renderer::tint)
         .Field("flash", &Renderer::flash)
-        .Field("glow", &Renderer::glow)
-        .Field("dissolve", &Renderer::dissolve)
-        .Field("shadow", &Renderer::shadow)
-        .Field("shadowFloor", &Renderer::shadowFloor);
+        .Field("shadow", &Renderer::shadow);
 }
 
 Material& Renderer::SharedMaterial() const {
@@ -45,12 +42,12 @@ void Renderer::SubmitShadow(DrawList& list) const {
     if (shadow <= 0)
         return;
     const Vec3 position = GetTransform().Position();
-    const float height = position.y - shadowFloor;
+    const float height = position.y;
     const float nearness = Clamp01(height > 0 ? 1 - height / ShadowReach : 1 + height / ShadowSink);
     const float radius = shadow * ShadowSpread * std::abs(GetTransform().WorldScale().x) * Lerp(0.5f, 1.0f, nearness);
-    const float strength = ShadowStrength * nearness * Clamp01(tint.a) * Clamp01(1 - dissolve);
+    const float strength = ShadowStrength * nearness * Clamp01(tint.a);
     if (strength > 0)
-        list.AddShadow({position.x, shadowFloor + ShadowLift, position.z}, radius, strength);
+        list.AddShadow({position.x, ShadowLift, position.z}, radius, strength);
 }
 
 } // namespace engine

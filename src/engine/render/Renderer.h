@@ -22,7 +22,6 @@ public:
     const Color& Tint() const { return tint; }
     void SetTint(const Color& color) { tint = color; }
     /// 1 is all white.
-    float Flash() const { return flash; }
     void SetFlash(float amount) { flash = amount; }
 
     /// Encloses all it draws but its shadow; it is skipped when a camera does not see this box.
@@ -33,18 +32,15 @@ public:
     void SubmitShadow(DrawList& list) const;
 
 protected:
-    /// Its tint, flash, glow and dissolve, at `localToWorld`.
-    Instance InstanceAt(const Mat4& localToWorld) const { return {localToWorld, tint, flash, glow, dissolve}; }
+    /// Its tint and flash, at `localToWorld`.
+    Instance InstanceAt(const Mat4& localToWorld) const { return {localToWorld, tint, flash}; }
 
 private:
     Ref<Material> material;
     std::unique_ptr<Material> ownMaterial;
     Color tint;
     float flash = 0;
-    float glow = 0;
-    float dissolve = 0;
-    float shadow = 0;      ///< Radius of its blob shadow, which scales with the object; 0 for none.
-    float shadowFloor = 0; ///< The height in the world at which the shadow lies.
+    float shadow = 0; ///< Radius of its blob shadow at y = 0, which scales with the object; 0 for none.
 };
 
 } // namespace engine

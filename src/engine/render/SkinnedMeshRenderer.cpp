@@ -28,7 +28,8 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
 
 void SkinnedMeshRenderer::OnValidate() {
     Transform& root = RootBone();
-    const Transform* origin = GetTransform().IsBelow(root) || root.IsBelow(GetTransform()) ? &GetTransform() : root.Parent();
+    const Transform* origin =
+        GetTransform().IsBelow(root) || root.IsBelow(GetTransform()) ? &GetTransform() : root.Parent();
     bones.clear();
     pivots.clear();
     for (const std::string& name : model->BoneNames()) {
@@ -41,11 +42,6 @@ void SkinnedMeshRenderer::OnValidate() {
         bones.push_back(bone->GetTransform());
         pivots.push_back(pivot);
     }
-}
-
-float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
-    CheckBlendShape(index);
-    return blendShapeWeight;
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {

@@ -20,7 +20,6 @@ public:
     void SetBones(std::vector<Ref<Transform>> newBones) { bones = std::move(newBones); }
 
     /// There is one blend shape, number 0; another index throws. At 100 each part has grown by its `swell`.
-    float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
     Bounds WorldBounds() const override;

@@ -19,8 +19,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
         .Field("turn", &Sprite::turn)
         .Field("zoom", &Sprite::zoom)
         .Field("focus", &Sprite::focus)
-        .Field("outline", &Sprite::outline)
-        .Field("tint", &Sprite::tint);
+        .Field("outline", &Sprite::outline);
 }
 
 const Model* Sprite::GetModel() const {
@@ -32,7 +31,7 @@ SceneObject* Sprite::GetTemplate() const {
 }
 
 void Sprite::OnLoaded() {
-    if (int(!svg.empty()) + int(bool(model)) + int(bool(subject)) != 1)
+    if (std::ranges::count(std::array{!svg.empty(), static_cast<bool>(model), static_cast<bool>(subject)}, true) != 1)
         throw std::invalid_argument("a sprite has one of 'svg', 'model' and 'template'");
     if (!svg.empty()) {
         const SvgHeader header(svg);

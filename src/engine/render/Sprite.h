@@ -13,7 +13,6 @@ struct Framing {
     float zoom = 1;         ///< At 1 all of it just fits.
     Vec2 focus{0.5f};       ///< The point of the subject, from its bottom left, that lies in the middle.
     float outline = 1;      ///< Multiplies the outline's width.
-    Color tint;
 };
 
 /// A flat picture: an SVG drawing, rasterised at the size it is shown, or a picture taken of a model or a template

@@ -12,13 +12,13 @@ namespace {
 /// Those that the attribute's value starts with; none when it is missing.
 std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
     std::size_t at = tag.find(attribute + '=');
-    while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+    while (at != std::string_view::npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
         at = tag.find(attribute + '=', at + 1);
     std::vector<float> numbers;
-    if (at == tag.npos)
+    if (at == std::string_view::npos)
         return numbers;
     at += attribute.size() + 2;
-    while ((at = tag.find_first_not_of(" ,", at)) != tag.npos) {
+    while ((at = tag.find_first_not_of(" ,", at)) != std::string_view::npos) {
         float number = 0;
         const auto [end, error] = std::from_chars(tag.data() + at, tag.data() + tag.size(), number);
         if (error != std::errc() || !std::isfinite(number))
@@ -34,7 +34,7 @@ std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute)
 SvgHeader::SvgHeader(const std::string& svg) {
     const std::size_t start = svg.find("<svg");
     end = svg.find('>', start);
-    if (end == svg.npos)
+    if (end == std::string::npos)
         throw std::invalid_argument("the drawing has no <svg> element");
     // The rasteriser would stop reading there.
     if (svg.find('\0') != svg.npos)

@@ -12,28 +12,13 @@ struct Callee {
     const OperationInfo* operation = nullptr;
 };
 
-const OperationInfo& SetEnabledOperation() {
-    static const TypeInfo type = [] {
-        TypeInfo info;
-        TypeBuilder<Component>(info).Operation("SetEnabled", &Component::SetEnabled);
-        return info;
-    }();
-    return type.operations.front();
-}
-
-Callee FindOn(Component& component, std::string_view operation, bool isNamed) {
-    if (isNamed && operation == "SetEnabled")
-        return {&component, &SetEnabledOperation()};
-    return {&component, component.GetType().FindOperation(operation)};
-}
-
 /// `call` is "Operation" or "Type.Operation".
 Callee FindCallee(Object& target, std::string_view call) {
     const std::size_t dot = call.rfind('.');
     const std::string_view typeName = dot == std::string_view::npos ? "" : call.substr(0, dot);
     const std::string_view operation = call.substr(dot + 1);
     if (auto* component = dynamic_cast<Component*>(&target))
-        return FindOn(*component, operation, true);
+        return {component, component->GetType().FindOperation(operation)};
 
     auto& object = static_cast<SceneObject&>(target);
     if (const OperationInfo* own = TypeOf<SceneObject>().FindOperation(call))
@@ -41,8 +26,8 @@ Callee FindCallee(Object& target, std::string_view call) {
     for (const auto& component : object.Components()) {
         const TypeInfo& type = component->GetType();
         if (typeName.empty() || type.name == typeName || type.fullName == typeName)
-            if (const Callee callee = FindOn(*component, operation, !typeName.empty()); callee.operation)
-                return callee;
+            if (const OperationInfo* found = type.FindOperation(operation))
+                return {component.get(), found};
     }
     return {};
 }
@@ -66,6 +51,21 @@ void BoundCall::Read(const Node& node, const ReadContext& context, const ValueKi
         arguments = operation->ReadArguments(node["with"], context);
     else if (!operation->parameters.empty() && !takesPassed)
         node.Fail(fmt::format("'{}' needs its arguments in `with`", operation->name));
+
+    if (!operation->check || arguments.empty())
+        return;
+    if (context.checks)
+        context.checks->push_back([call = *this, node] { call.CheckArguments(node); });
+    else
+        CheckArguments(node);
+}
+
+void BoundCall::CheckArguments(const Node& place) const {
+    try {
+        operation->check(*target, arguments);
+    } catch (const std::exception& error) {
+        place.Fail(error.what());
+    }
 }
 
 void BoundCall::CopyFrom(const BoundCall& from, const Remap& remap) {

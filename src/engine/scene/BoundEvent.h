@@ -18,6 +18,8 @@ public:
     void Invoke(const Value* passed = nullptr) const;
 
 private:
+    void CheckArguments(const Node& place) const;
+
     Ref<Object> target;
     const OperationInfo* operation = nullptr;
     std::vector<Value> arguments;
@@ -47,7 +49,7 @@ public:
         const ValueKind* passed = nullptr;
         ((passed = &KindOf<Payload>()), ...);
         calls.clear();
-        for (const Node& call : node.IsMap() ? std::vector{node} : node.Items())
+        for (const Node& call : node.OneOrMany())
             calls.emplace_back().Read(call, context, passed);
     }
     void CopyFrom(const BoundEventOf& from, const Remap& remap) { CopyValue(calls, from.calls, remap); }

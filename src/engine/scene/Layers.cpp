@@ -18,7 +18,7 @@ void LayerMask::Read(const Node& node, const ReadContext&) {
         return;
     }
     bits = 0;
-    for (const Node& name : node.IsScalar() ? std::vector{node} : node.Items())
+    for (const Node& name : node.OneOrMany())
         bits |= 1u << detail::ReadChoice(Project::Current().layers, name);
 }
 

@@ -8,6 +8,8 @@ namespace engine {
 class Node;
 struct ReadContext;
 
+constexpr int MaxLayers = 32;
+
 /// The number of a layer listed in project.yaml; -1 when it has none of that name.
 int LayerNamed(std::string_view name);
 

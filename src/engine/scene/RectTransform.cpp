@@ -8,7 +8,7 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
+        .Field("extraSize", &RectTransform::extraSize);
 }
 
 void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
@@ -17,23 +17,18 @@ void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
     Arrange();
 }
 
-void RectTransform::SetPivot(const Vec2& newPivot) {
-    pivot = newPivot;
-    Arrange();
-}
-
 void RectTransform::SetAnchoredPosition(const Vec2& position) {
     anchoredPosition = position;
     Arrange();
 }
 
-void RectTransform::SetSizeDelta(const Vec2& delta) {
-    sizeDelta = delta;
+void RectTransform::SetExtraSize(const Vec2& extra) {
+    extraSize = extra;
     Arrange();
 }
 
 void RectTransform::SetSize(const Vec2& newSize) {
-    SetSizeDelta(newSize - ParentRect().size * (anchorMax - anchorMin));
+    SetExtraSize(newSize - ParentRect().size * (anchorMax - anchorMin));
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
@@ -63,7 +58,7 @@ Vec2 RectTransform::AnchorPoint() const {
 }
 
 void RectTransform::Arrange() {
-    size = ParentRect().size * (anchorMax - anchorMin) + sizeDelta;
+    size = ParentRect().size * (anchorMax - anchorMin) + extraSize;
     Transform::SetLocalPosition(Vec3(AnchorPoint() + anchoredPosition, localPosition.z));
     if (arranged == LocalRect())
         return;

@@ -19,16 +19,15 @@ public:
     void SetAnchors(const Vec2& min, const Vec2& max);
     /// A fraction of its own rectangle.
     const Vec2& Pivot() const { return pivot; }
-    void SetPivot(const Vec2& newPivot);
     /// From the anchors to the pivot.
     const Vec2& AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(const Vec2& position);
     /// Its size less the span of its anchors.
-    const Vec2& SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(const Vec2& delta);
+    const Vec2& ExtraSize() const { return extraSize; }
+    void SetExtraSize(const Vec2& extra);
 
     const Vec2& Size() const { return size; }
-    /// Sets the size delta that gives this size.
+    /// Sets the extra size that gives this size.
     void SetSize(const Vec2& newSize);
     /// In its own space, where the pivot is the origin.
     Rect LocalRect() const { return {-pivot * size, size}; }
@@ -49,7 +48,7 @@ private:
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition{0};
-    Vec2 sizeDelta{0};
+    Vec2 extraSize{0};
     Vec2 size{0};
     Rect arranged; ///< The rectangle that the children were last fitted into.
 };

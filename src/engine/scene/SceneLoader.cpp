@@ -30,7 +30,7 @@ struct Request {
 struct State {
     std::unique_ptr<Request> request;
     std::string currentName;
-    Signal<> loaded;
+    Signal<> unloading, loaded;
 };
 
 const Named<std::string>& SceneNamed(const std::string& name) {
@@ -91,6 +91,10 @@ const std::string& CurrentName() {
     return PerRun<State>().currentName;
 }
 
+Signal<>& Unloading() {
+    return PerRun<State>().unloading;
+}
+
 Signal<>& Loaded() {
     return PerRun<State>().loaded;
 }
@@ -109,6 +113,7 @@ void Advance() {
     }
 
     const SceneObject& scene = Content::Load<SceneObject>(request->scene.value);
+    state.unloading.Raise();
     state.currentName = request->scene.name;
     World::Current().ReplaceScene(scene);
     state.loaded.Raise();

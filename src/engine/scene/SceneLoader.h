@@ -28,6 +28,8 @@ std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, const std::vector<
 
 /// Empty before the first load.
 const std::string& CurrentName();
+/// Raised before the old scene's objects are destroyed.
+Signal<>& Unloading();
 /// Raised after the new scene's OnCreate and OnEnable, before its OnStart.
 Signal<>& Loaded();
 

@@ -54,7 +54,6 @@ public:
     std::string Path() const override;
 
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag) { tag = std::move(newTag); }
     bool HasTag(std::string_view wanted) const { return tag == wanted; }
     int Layer() const { return layer; }
     void SetLayer(int newLayer) { layer = newLayer; }

@@ -85,10 +85,6 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     world.UpdateActivity(GetObject());
 }
 
-int Transform::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!parent)
         return;

@@ -53,7 +53,6 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Throws when there is no such child.
     Transform& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
-    int SiblingIndex() const;
     /// An index past the end makes it the last.
     void SetSiblingIndex(int index);
     /// True for itself too.

@@ -112,8 +112,8 @@ SaveFile::SaveFile(const fs::path& folder, Values& values)
         try {
             values = Read();
         } catch (const Damaged& damage) {
-            Log::Notice(fmt::format("{} is damaged ({}); moved to {}", file.string(), damage.what(),
-                                    MoveAside().string()));
+            Log::Notice(
+                fmt::format("{} is damaged ({}); moved to {}", file.string(), damage.what(), MoveAside().string()));
             values = Recover();
         }
     } catch (const std::exception& error) {

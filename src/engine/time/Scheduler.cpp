@@ -113,10 +113,6 @@ Subscription Timers::After(Object& owner, float seconds, std::function<void()> a
     return Scheduler::Current().StartTimer(owner, Seconds(seconds), false, std::move(action));
 }
 
-Subscription Timers::AfterReal(Object& owner, float seconds, std::function<void()> action) {
-    return Scheduler::Current().StartTimer(owner, RealSeconds(seconds), false, std::move(action));
-}
-
 Subscription Timers::AfterFrames(Object& owner, int frames, std::function<void()> action) {
     return Scheduler::Current().StartTimer(owner, Frames(frames), false, std::move(action));
 }

@@ -51,10 +51,9 @@ void Move(Transform& target, const Vec3& to, float seconds, Options options) {
 }
 
 void Scale(Transform& target, const Vec3& to, float seconds, Options options) {
-    detail::Start(target, detail::Property::Scale, seconds, std::move(options),
-                  [&target, from = target.LocalScale(), to](float share) {
-                      target.SetLocalScale(glm::mix(from, to, share));
-                  });
+    detail::Start(
+        target, detail::Property::Scale, seconds, std::move(options),
+        [&target, from = target.LocalScale(), to](float share) { target.SetLocalScale(glm::mix(from, to, share)); });
 }
 
 void Stop(const Object& target) {

@@ -4,7 +4,8 @@
 #include "engine/scene/Transform.h"
 
 /// Takes a property from its present value to another. A tween runs in real time, also while its target is inactive.
-/// A new one for the same property replaces the old, which then never completes; nor does one whose target is destroyed.
+/// A new one for the same property replaces the old, which then never completes; nor does one whose target is
+/// destroyed.
 namespace engine::Tweens {
 
 struct Options {

@@ -16,9 +16,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
     type.Field("interactable", &Button::interactable)
         .Field("squash", &Button::squash)
         .Field("greyWhenDisabled", &Button::greyWhenDisabled)
-        .Field("onClick", &Button::onClick)
-        .Field("onFeedback", &Button::onFeedback)
-        .Operation("SetInteractable", &Button::SetInteractable);
+        .Field("onClick", &Button::onClick);
 }
 
 bool Button::AcceptsTaps() const {
@@ -40,7 +38,7 @@ void Button::OnPointerExit(const PointerEvent&) {
 void Button::OnPointerClick(const PointerEvent&) {
     if (!AcceptsTaps())
         return;
-    onFeedback.Invoke();
+    Tapped.Raise();
     onClick.Invoke();
 }
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Raises `onClick` when it is tapped. It is touched through the graphic on its object, or a raycast target below. It
-/// squashes while pressed and turns grey while it is not interactable.
+/// Raises `onClick` when it is tapped. It is touched through the graphic on its object, or one below that takes
+/// touches. It squashes while pressed and turns grey while it is not interactable.
 class Button : public Widget, public PressHandler, public WidgetEffect {
 public:
     static void Describe(TypeBuilder<Button>& type);
@@ -26,8 +26,8 @@ public:
     void Apply(WidgetLook& look) const override;
 
     BoundEvent onClick;
-    /// Just before `onClick`: the tap's sound, kept apart so that rebinding `onClick` leaves it alone.
-    BoundEvent onFeedback;
+    /// Just before `onClick`: for the tap's sound, kept apart so that clearing `onClick` leaves it alone.
+    Signal<> Tapped;
 
 protected:
     void OnDisable() override;

@@ -2,13 +2,17 @@
 
 #include "engine/base/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Enabled.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Registry.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+constexpr float DistanceFromCamera = 10; ///< In the mode Camera.
+} // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
     // Before the components that read the sizes of widgets when they are created.
@@ -16,22 +20,18 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Order(Early)
         .Field("mode", &Canvas::mode)
         .Field("sortOrder", &Canvas::sortOrder)
-        .Field("onTop", &Canvas::onTop)
-        .Field("camera", &Canvas::camera)
-        .Field("planeDistance", &Canvas::planeDistance);
+        .Field("onTop", &Canvas::onTop);
 }
 
 std::vector<Canvas*> Canvas::Sorted() {
-    std::vector<Canvas*> canvases = Registry<Canvas>::All();
-    std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->sortOrder, canvas->Serial()); });
+    std::vector<Canvas*> canvases = Enabled<Canvas>::All();
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->sortOrder, canvas->Serial()); });
     return canvases;
 }
 
 Camera* Canvas::GetCamera() const {
-    const Canvas& root = Root();
-    if (root.mode == CanvasMode::Overlay)
-        return nullptr;
-    return root.camera ? root.camera.Get() : Camera::Main();
+    return Mode() == CanvasMode::Overlay ? nullptr : Camera::Main();
 }
 
 float Canvas::ScaleFactor() const {
@@ -73,9 +73,9 @@ void Canvas::FitToScreen() {
     Quat rotation = NoRotation;
     float scale = ScaleFactor();
     if (const Camera* eye = GetCamera()) {
-        position = eye->ViewportToWorld({rect.Pivot(), planeDistance});
+        position = eye->ViewportToWorld({rect.Pivot(), DistanceFromCamera});
         rotation = eye->GetTransform().Rotation();
-        scale = eye->ViewSizeAt(planeDistance).y / size.y;
+        scale = eye->ViewSizeAt(DistanceFromCamera).y / size.y;
     }
     // Writing a pose makes every widget below work out its own again.
     const Vec3 localScale = Vec3(scale) / (rect.Parent() ? rect.Parent()->WorldScale() : Vec3(1));
@@ -93,12 +93,12 @@ void Canvas::OnValidate() {
 }
 
 void Canvas::OnEnable() {
-    Registry<Canvas>::Add(*this);
+    Enabled<Canvas>::Add(*this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
-    Registry<Canvas>::Remove(*this);
+    Enabled<Canvas>::Remove(*this);
 }
 
 Rect ScreenRect(const RectTransform& widget) {

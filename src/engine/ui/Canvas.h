@@ -8,7 +8,7 @@ class Camera;
 
 enum class CanvasMode {
     Overlay, ///< Over everything. The world positions of its widgets are screen pixels.
-    Camera,  ///< Fills the screen as well, but stands in front of its camera, so its widgets have places in the world.
+    Camera,  ///< Fills the screen as well, but stands before the main camera, so its widgets have places in the world.
     World,   ///< Stands wherever its transform puts it. Drawn with the scene, and never tapped.
 };
 ENGINE_ENUM(CanvasMode, Overlay, Camera, World)
@@ -22,7 +22,7 @@ public:
     static std::vector<Canvas*> Sorted();
 
     CanvasMode Mode() const { return Root().mode; }
-    /// Its own camera, or else the main one; null for an overlay.
+    /// The main camera; null for an overlay.
     Camera* GetCamera() const;
     /// Higher lies on top.
     int SortOrder() const { return sortOrder; }
@@ -48,8 +48,6 @@ private:
     CanvasMode mode = CanvasMode::Overlay;
     int sortOrder = 0;
     bool onTop = true;
-    Ref<Camera> camera;
-    float planeDistance = 10; ///< From the camera, in the mode Camera.
 };
 
 /// The upright box around a widget, in screen pixels. Empty when it is on no canvas.

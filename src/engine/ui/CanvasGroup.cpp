@@ -5,9 +5,7 @@ namespace engine {
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Operation("SetAlpha", &CanvasGroup::SetAlpha)
-        .Operation("SetInteractable", &CanvasGroup::SetInteractable);
+        .Field("takesTouches", &CanvasGroup::takesTouches);
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {

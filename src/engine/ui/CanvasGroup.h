@@ -16,12 +16,12 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
     /// Without it, touches pass through the widgets.
-    bool BlocksRaycasts() const { return blocksRaycasts; }
+    bool TakesTouches() const { return takesTouches; }
 
 private:
     float alpha = 1;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool takesTouches = true;
 };
 
 } // namespace engine

@@ -10,7 +10,6 @@ class CanvasScaler final : public Component {
 public:
     static void Describe(TypeBuilder<CanvasScaler>& type);
 
-    const Vec2& ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(const Vec2& resolution);
     float ScaleFor(const Vec2& screenSize) const;
 

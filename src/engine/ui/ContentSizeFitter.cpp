@@ -3,15 +3,14 @@
 namespace engine {
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
-    type.Field("horizontal", &ContentSizeFitter::horizontal).Field("vertical", &ContentSizeFitter::vertical);
+    type.Field("vertical", &ContentSizeFitter::vertical);
 }
 
 void ContentSizeFitter::Arrange() {
+    if (vertical == FitMode::None)
+        return;
     RectTransform& rect = GetRect();
-    const Vec2 wish = PreferredSize(rect);
-    const Vec2 size(horizontal == FitMode::PreferredSize ? wish.x : rect.Size().x,
-                    vertical == FitMode::PreferredSize ? wish.y : rect.Size().y);
-    if (size != rect.Size())
+    if (const Vec2 size(rect.Size().x, PreferredSize(rect).y); size != rect.Size())
         rect.SetSize(size);
 }
 

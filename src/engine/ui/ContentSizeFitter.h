@@ -4,21 +4,19 @@
 
 namespace engine {
 
-enum class FitMode { Unconstrained, PreferredSize };
-ENGINE_ENUM(FitMode, Unconstrained, PreferredSize)
+enum class FitMode { None, PreferredSize };
+ENGINE_ENUM(FitMode, None, PreferredSize)
 
-/// Sizes its rectangle to the layout group or the text beside it.
+/// Fits the height of its rectangle to the layout group or the text beside it.
 class ContentSizeFitter final : public LayoutController {
 public:
     static void Describe(TypeBuilder<ContentSizeFitter>& type);
 
-    FitMode VerticalFit() const { return vertical; }
     void SetVerticalFit(FitMode mode) { vertical = mode; }
     void Arrange() override;
 
 private:
-    FitMode horizontal = FitMode::Unconstrained;
-    FitMode vertical = FitMode::Unconstrained;
+    FitMode vertical = FitMode::None;
 };
 
 } // namespace engine

@@ -42,8 +42,8 @@ void Send(const Ref<SceneObject>& object, void (Handler::*callback)(const Pointe
 
 bool IsHit(const Graphic& graphic, const WidgetState& state, const Vec2& point) {
     const SceneObject& object = graphic.GetObject();
-    return state.blocksRaycasts && (!state.clip || state.clip->Contains(point)) &&
-           (graphic.IsRaycastTarget() || Handles<PressHandler>(object) || Handles<DragHandler>(object)) &&
+    return state.takesTouches && (!state.clip || state.clip->Contains(point)) &&
+           (graphic.TakesTouches() || Handles<PressHandler>(object) || Handles<DragHandler>(object)) &&
            ContainsScreenPoint(graphic.GetRect(), point);
 }
 

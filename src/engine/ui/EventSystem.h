@@ -5,7 +5,7 @@
 /// Hands the pointer to the widgets under it. It always runs and needs no scene object.
 namespace engine::EventSystem {
 
-/// The raycast targets under a screen point, the top-most first.
+/// The widgets that take touches under a screen point, the top-most first.
 std::vector<SceneObject*> Cast(const Vec2& screenPoint);
 /// The first of those, or null.
 SceneObject* TopMost(const Vec2& screenPoint);

@@ -3,7 +3,7 @@
 namespace engine {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    type.Field("color", &Graphic::color).Field("takesTouches", &Graphic::takesTouches);
 }
 
 } // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 class Brush;
 
-/// A widget that is drawn. One that is a raycast target takes the touches on its rectangle, even while it is clear.
+/// A widget that is drawn. One that takes touches does so all over its rectangle, even while it is clear.
 class Graphic : public Widget {
 public:
     static void Describe(TypeBuilder<Graphic>& type);
@@ -14,7 +14,7 @@ public:
     const Color& GetColor() const { return color; }
     void SetColor(const Color& newColor) { color = newColor; }
     void SetAlpha(float alpha) { color.a = alpha; }
-    bool IsRaycastTarget() const { return raycastTarget; }
+    bool TakesTouches() const { return takesTouches; }
 
     virtual void Paint(Brush& brush) const = 0;
     /// How many times their natural size it shows its sprites, so that they are drawn sharp.
@@ -24,7 +24,7 @@ public:
 
 private:
     Color color;
-    bool raycastTarget = false; ///< Beside a pointer handler, such as a button, it is a target anyway.
+    bool takesTouches = false; ///< Beside a pointer handler, such as a button, it takes them anyway.
 };
 
 } // namespace engine

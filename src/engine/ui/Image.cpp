@@ -34,8 +34,7 @@ void Image::Paint(Brush& brush) const {
     const Rect box = PaintedRect();
     if (box.size.x <= 0 || box.size.y <= 0)
         return;
-    const float amount = Clamp01(fillAmount);
-    const Vec2 shown(fill == ImageFill::Horizontal ? amount : 1, fill == ImageFill::Vertical ? amount : 1);
+    const Vec2 shown(fill == ImageFill::Horizontal ? Clamp01(fillAmount) : 1, 1);
     if (fill == ImageFill::Radial)
         PaintSector(brush, box);
     else if (IsSliced())
@@ -66,7 +65,6 @@ Rect Image::PaintedRect() const {
     return {box.Center() - size * 0.5f, size};
 }
 
-/// Corners that do not fit shrink, keeping their shape.
 float Image::CornerScale() const {
     const Vec2 room = GetRect().Size() / glm::max(BorderSpan(sprite->Border()), Vec2(1));
     return std::min({borderScale, room.x, room.y});
@@ -90,7 +88,6 @@ void Image::PaintSlices(Brush& brush, const Rect& box, const Vec2& shown) const 
     }
 }
 
-/// A quad for each quarter: the middle, the quarter's start, its corner and its end.
 void Image::PaintSector(Brush& brush, const Rect& box) const {
     const auto corner = [&](const Vec2& uv) { return BrushCorner{box.min + box.size * uv, uv}; };
     const auto rim = [&](float turns) { return corner(RimPoint(std::min(turns, fillAmount))); };

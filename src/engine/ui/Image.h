@@ -9,10 +9,9 @@ class Sprite;
 enum class ImageFill {
     None,       ///< The fill amount is ignored.
     Horizontal, ///< From the left.
-    Vertical,   ///< From the bottom.
     Radial,     ///< Clockwise from the top.
 };
-ENGINE_ENUM(ImageFill, None, Horizontal, Vertical, Radial)
+ENGINE_ENUM(ImageFill, None, Horizontal, Radial)
 
 /// A sprite, or a box of plain colour. A sprite with a border is sliced: its corners keep their size.
 class Image final : public Graphic {
@@ -31,8 +30,10 @@ public:
 private:
     bool IsSliced() const;
     Rect PaintedRect() const;
+    /// Corners that do not fit shrink, keeping their shape.
     float CornerScale() const;
     void PaintSlices(Brush& brush, const Rect& box, const Vec2& shown) const;
+    /// A quad for each quarter: the middle, the quarter's start, its corner and its end.
     void PaintSector(Brush& brush, const Rect& box) const;
 
     Ref<Sprite> sprite;

@@ -1,9 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/scene/Enabled.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Registry.h"
 
 #include <algorithm>
 #include <ranges>
@@ -22,7 +22,7 @@ int Depth(const Component& component) {
 /// Widths flow down the tree and heights, which depend on them, back up.
 void Arrange(const Transform* root) {
     std::vector<std::pair<int, LayoutController*>> controllers;
-    for (LayoutController* controller : Registry<LayoutController>::All()) {
+    for (LayoutController* controller : Enabled<LayoutController>::All()) {
         if (root && !controller->GetTransform().IsBelow(*root))
             continue;
         // On the way up, a fitter goes before the group beside it.
@@ -39,11 +39,11 @@ void Arrange(const Transform* root) {
 } // namespace
 
 void LayoutController::OnEnable() {
-    Registry<LayoutController>::Add(*this);
+    Enabled<LayoutController>::Add(*this);
 }
 
 void LayoutController::OnDisable() {
-    Registry<LayoutController>::Remove(*this);
+    Enabled<LayoutController>::Remove(*this);
 }
 
 void RebuildLayout(SceneObject& root) {

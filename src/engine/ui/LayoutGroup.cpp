@@ -30,8 +30,8 @@ Vec2 LayoutGroup::Aligned(const Vec2& size) const {
 void LayoutGroup::Place(RectTransform& item, const Rect& box) {
     if (item.AnchorMin() != Vec2(0) || item.AnchorMax() != Vec2(0))
         item.SetAnchors(Vec2(0), Vec2(0));
-    if (item.SizeDelta() != box.size)
-        item.SetSizeDelta(box.size);
+    if (item.ExtraSize() != box.size)
+        item.SetExtraSize(box.size);
     if (const Vec2 position = box.min + box.size * item.Pivot(); item.AnchoredPosition() != position)
         item.SetAnchoredPosition(position);
 }

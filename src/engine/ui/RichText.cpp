@@ -1,7 +1,8 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/base/Parse.h"
+
 #include <bit>
-#include <charconv>
 
 namespace engine {
 
@@ -53,9 +54,7 @@ struct OpenTags {
             colors.push_back(color);
             return true;
         }
-        int size = 0;
-        if (tag.starts_with("size=") && std::from_chars(value.begin(), value.end(), size).ptr == value.end() &&
-            size > 0) {
+        if (const int size = ParseNumber<int>(value).value_or(0); tag.starts_with("size=") && size > 0) {
             sizes.push_back(static_cast<float>(size));
             return true;
         }

@@ -4,7 +4,6 @@ namespace engine {
 
 void Slider::Describe(TypeBuilder<Slider>& type) {
     type.Field("fillRect", &Slider::fillRect)
-        .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
         .Field("value", &Slider::value)
         .Field("wholeNumbers", &Slider::wholeNumbers);
@@ -12,7 +11,7 @@ void Slider::Describe(TypeBuilder<Slider>& type) {
 
 void Slider::SetValue(float newValue) {
     const float wanted = wholeNumbers ? std::nearbyint(newValue) : newValue;
-    value = wanted > minValue ? std::min(wanted, maxValue) : minValue;
+    value = wanted > 0 ? std::min(wanted, maxValue) : 0;
     if (fillRect)
         fillRect->SetAnchors({0, 0}, {Fraction(), 1});
 }
@@ -28,7 +27,7 @@ void Slider::SetWholeNumbers(bool on) {
 }
 
 float Slider::Fraction() const {
-    return maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
+    return maxValue > 0 ? Clamp01(value / maxValue) : 0;
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A bar that shows a value in a range, by stretching `fillRect` across its parent from the left.
+/// A bar that shows a value from 0 to a maximum, by stretching `fillRect` across its parent from the left.
 class Slider final : public Widget {
 public:
     static void Describe(TypeBuilder<Slider>& type);
@@ -12,7 +12,6 @@ public:
     float Value() const { return value; }
     /// Kept within the range, and rounded if the slider holds whole numbers.
     void SetValue(float newValue);
-    float MaxValue() const { return maxValue; }
     void SetMaxValue(float max);
     void SetWholeNumbers(bool on);
     /// The value as a share of the range.
@@ -24,7 +23,6 @@ private:
     void OnEnable() override { SetValue(value); }
 
     Ref<RectTransform> fillRect;
-    float minValue = 0;
     float maxValue = 1;
     float value = 0;
     bool wholeNumbers = false;

@@ -24,8 +24,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("outline", &Text::outline)
         .Field("shadow", &Text::shadow)
-        .Field("outlineColor", &Text::outlineColor)
-        .Operation("SetText", &Text::SetText);
+        .Field("outlineColor", &Text::outlineColor);
 }
 
 const TextLayout& Text::Layout() const {

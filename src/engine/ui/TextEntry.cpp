@@ -23,8 +23,7 @@ void TextEntry::Describe(TypeBuilder<TextEntry>& type) {
         .Field("text", &TextEntry::text)
         .Field("kind", &TextEntry::kind)
         .Field("onChanged", &TextEntry::onChanged)
-        .Field("onSubmit", &TextEntry::onSubmit)
-        .Operation("SetText", &TextEntry::SetText);
+        .Field("onSubmit", &TextEntry::onSubmit);
 }
 
 void TextEntry::SetText(const std::string& newText) {

@@ -1,7 +1,7 @@
 #include "engine/ui/UiModule.h"
 
 #include "engine/Engine.h"
-#include "engine/render/canvas/CanvasPainter.h"
+#include "engine/scene/Enabled.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +12,6 @@
 #include "engine/ui/ImmediateLabel.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Registry.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -26,14 +25,13 @@ void InstallUi(Engine& engine) {
     RegisterTypes<Button, Canvas, CanvasGroup, CanvasScaler, ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup,
                   Image, Mask, ScrollView, Slider, Text, TextEntry, VerticalLayoutGroup, WidgetFollower,
                   WidgetMotion>();
-    Painter::Register([](Gpu& gpu) { return std::make_unique<CanvasPainter>(gpu); });
 
     engine.At(Phase::Input, [] {
         ImmediateLabel::Pending().clear();
         EventSystem::Dispatch();
     });
     engine.At(Phase::Layout, [] {
-        for (Canvas* canvas : Registry<Canvas>::All())
+        for (Canvas* canvas : Enabled<Canvas>::All())
             canvas->FitToScreen();
         RebuildAllLayouts();
         WidgetFollower::FollowAll();

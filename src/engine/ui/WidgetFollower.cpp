@@ -1,8 +1,8 @@
 #include "engine/ui/WidgetFollower.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Enabled.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Registry.h"
 
 namespace engine {
 
@@ -13,16 +13,16 @@ void WidgetFollower::Describe(TypeBuilder<WidgetFollower>& type) {
 }
 
 void WidgetFollower::FollowAll() {
-    for (WidgetFollower* follower : Registry<WidgetFollower>::All())
+    for (WidgetFollower* follower : Enabled<WidgetFollower>::All())
         follower->Follow();
 }
 
 void WidgetFollower::OnEnable() {
-    Registry<WidgetFollower>::Add(*this);
+    Enabled<WidgetFollower>::Add(*this);
 }
 
 void WidgetFollower::OnDisable() {
-    Registry<WidgetFollower>::Remove(*this);
+    Enabled<WidgetFollower>::Remove(*this);
 }
 
 void WidgetFollower::Follow() {

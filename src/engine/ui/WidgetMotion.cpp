@@ -20,8 +20,7 @@ void WidgetMotion::Describe(TypeBuilder<WidgetMotion>& type) {
         .Field("seconds", &WidgetMotion::seconds)
         .Field("delay", &WidgetMotion::delay)
         .Field("amount", &WidgetMotion::amount)
-        .Field("offset", &WidgetMotion::offset)
-        .Operation("Restart", &WidgetMotion::Restart);
+        .Field("offset", &WidgetMotion::offset);
 }
 
 void WidgetMotion::OnValidate() {
@@ -30,7 +29,7 @@ void WidgetMotion::OnValidate() {
         throw std::invalid_argument("`seconds` must be above 0");
 }
 
-void WidgetMotion::Restart() {
+void WidgetMotion::OnEnable() {
     startTime = Time::RealNow();
 }
 

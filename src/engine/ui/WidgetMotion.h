@@ -25,12 +25,11 @@ class WidgetMotion final : public Widget, public WidgetEffect {
 public:
     static void Describe(TypeBuilder<WidgetMotion>& type);
 
-    void Restart();
     void Apply(WidgetLook& look) const override;
 
 private:
     void OnValidate() override;
-    void OnEnable() override { Restart(); }
+    void OnEnable() override;
 
     MotionKind kind = MotionKind::PopIn;
     float seconds = 0.3f; ///< Of the whole movement, or of one round.

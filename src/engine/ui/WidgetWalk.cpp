@@ -38,7 +38,7 @@ void Enter(const SceneObject& object, WidgetState& state) {
             effect->Apply(look);
         } else if (const auto* group = detail::As<CanvasGroup>(*component)) {
             look.alpha *= group->Alpha();
-            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            state.takesTouches = state.takesTouches && group->TakesTouches();
         } else if (const auto* mask = detail::As<Mask>(*component)) {
             const Rect window = ScreenRect(mask->GetRect());
             state.clip = state.clip ? Overlap(*state.clip, window) : window;

@@ -15,7 +15,7 @@ struct WidgetState {
     float alpha = 1;
     float grey = 0;
     std::optional<Rect> clip; ///< Screen pixels.
-    bool blocksRaycasts = true;
+    bool takesTouches = true;
 };
 
 /// Visits the enabled graphics of a canvas in the order they are drawn, leaving out the canvases below it.

@@ -53,5 +53,5 @@ void CardCollection::LockContentFitter() {
 }
 
 void CardCollection::UnlockContentFitter() {
-    folderContentHolder->Require<ContentSizeFitter>().SetVerticalFit(FitMode::Unconstrained);
+    folderContentHolder->Require<ContentSizeFitter>().SetVerticalFit(FitMode::None);
 }

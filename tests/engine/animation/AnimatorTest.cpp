@@ -108,7 +108,7 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndIsUsedOnce) {
     EXPECT_THAT(puppet->notes, ElementsAre("entered"));
 
     animator.Rebind();
-    EXPECT_EQ(animator.GetInt("Kind"), 0);
+    EXPECT_EQ(animator.GetFloat("Kind"), 0);
 }
 
 TEST_F(AnimatorTest, AnUpperLayerFadesOverWhatItKeysOnly) {
@@ -184,6 +184,15 @@ TEST_F(AnimatorTest, ASwappedControllerBindsToTheLiveObject) {
     EXPECT_NEAR(ArmHeight(), 3, Close);
 }
 
+TEST_F(AnimatorTest, AStateThatAnEventPlaysIsCheckedThoughItsAnimatorIsReadLater) {
+    const auto door = [&](const std::string& state) {
+        Template("{rect: {}, components: {Button: {onClick: {target: Door, call: Animator.Play, with: " + state +
+                 "}}}, children: {Door: {components: {Animator: {controller: {states: {Shut: {}, Open: {}}}}}}}}");
+    };
+    EXPECT_NO_THROW(door("Open"));
+    EXPECT_THAT([&] { door("Ajar"); }, testing::ThrowsMessage<ContentError>(HasSubstr("no state 'Ajar'")));
+}
+
 TEST_F(AnimatorTest, MistakesAreLoadErrors) {
     const std::pair<const char*, const char*> cases[] = {
         {"clip: {keys: {Leg.y: 1}}", "no object 'Leg'"},
@@ -196,6 +205,7 @@ TEST_F(AnimatorTest, MistakesAreLoadErrors) {
         {"controller: {states: {A: {then: B}}}", "no state 'B'"},
         {"controller: {states: {A: {to: {A: Go}}}}", "no parameter 'Go'"},
         {"controller: {states: {A: {hooks: [Puppet]}}}", "no state hook"},
+        {"controller: {states: {A: {events: {0: {call: Animator.Play, with: B}}}}}", "no state 'B'"},
     };
     for (const auto& [fields, problem] : cases)
         EXPECT_THAT([&] { SpawnPuppet(fields); }, testing::ThrowsMessage<ContentError>(HasSubstr(problem))) << fields;

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(AudioTest, APatternPlaysItsNotesHoldsAndRestsOnTime) {
-    const AudioClip& clip = Clip("{tempo: 60, stepsPerBeat: 2, peak: 0.5, layers: {tune: {notes: A4 - | . C#5}}}");
+    const AudioClip& clip = Clip("{tempo: 60, stepsPerBeat: 2,  layers: {tune: {notes: A4 - | . C#5}}}");
     EXPECT_FLOAT_EQ(clip.Length(), 2.04f);
 
     const std::vector<float> samples = Synthesize(clip);
@@ -73,7 +73,7 @@ TEST_F(AudioTest, APatternPlaysItsNotesHoldsAndRestsOnTime) {
     EXPECT_NEAR(Hertz(Between(samples, 0, 1)), 440, 2);
     EXPECT_EQ(Peak(Between(samples, 1.1f, 1.49f)), 0);
     EXPECT_NEAR(Hertz(Between(samples, 1.5f, 2)), 554, 3);
-    EXPECT_FLOAT_EQ(Peak(samples), 0.5f);
+    EXPECT_FLOAT_EQ(Peak(samples), 0.8f);
 }
 
 TEST_F(AudioTest, WhatRingsPastTheEndOfALoopIsHeardAtItsStart) {

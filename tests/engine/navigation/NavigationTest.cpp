@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -33,6 +34,13 @@ TEST_F(NavigationTest, FloorsTooFarApartAreRefusedBeforeTheyFillTheMemory) {
     PutFloor();
     PutFloor({1000, 0, 1000});
     EXPECT_THROW(NavMesh::NearestPoint({0, 0, 0}, 1), std::runtime_error);
+}
+
+TEST_F(NavigationTest, AFloorGoesWithItsCollider) {
+    Transform& floor = PutFloor();
+    EXPECT_TRUE(NavMesh::NearestPoint({0, 0, 0}, 1));
+    DestroyImmediate(floor.Require<BoxCollider>());
+    EXPECT_TRUE(RunUntil([] { return !NavMesh::NearestPoint({0, 0, 0}, 1); }));
 }
 
 TEST_F(NavigationTest, TheMeshFollowsTheFloorsThatAreThere) {

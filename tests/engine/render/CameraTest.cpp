@@ -14,7 +14,7 @@ TEST_F(CameraTest, ScreenPointsRaysAndTheDrawnViewAgree) {
     auto& camera = Spawn<Camera>("{position: [3, 20, -9], rotation: [55, 20, 0], components: {Camera: {}}}");
     const Vec3 point(9, 1, 4);
     const Vec3 onScreen = camera.WorldToScreen(point);
-    EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), point), 1e-3f);
+    EXPECT_LT(glm::distance(camera.ViewportToWorld(camera.WorldToViewport(point)), point), 1e-3f);
 
     const Ray ray = camera.ScreenPointToRay(onScreen);
     EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);

@@ -119,9 +119,9 @@ TEST_F(ModelTest, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     auto& renderer = Spawn<MeshRenderer>("components: {MeshRenderer: {material: {glow: 0.5}}}");
     Material& shared = renderer.SharedMaterial();
     renderer.OwnMaterial().SetFloat("_Dissolve", 1);
-    EXPECT_EQ(renderer.SharedMaterial().GetFloat("_Dissolve"), 1);
-    EXPECT_EQ(renderer.SharedMaterial().GetFloat("_Glow"), 0.5f);
-    EXPECT_EQ(shared.GetFloat("_Dissolve"), 0);
+    EXPECT_EQ(renderer.SharedMaterial().dissolve, 1);
+    EXPECT_EQ(renderer.SharedMaterial().glow, 0.5f);
+    EXPECT_EQ(shared.dissolve, 0);
     renderer.SetSharedMaterial(shared);
     EXPECT_EQ(&renderer.SharedMaterial(), &shared);
 }

@@ -74,16 +74,16 @@ TEST_F(WidgetTest, AButtonOnACameraCanvasIsTappedWhereItShows) {
 }
 
 TEST_F(WidgetTest, ACastListsTargetsFromTheTopAndSkipsWhatCannotBeTouched) {
-    SpawnCanvas("{High: {rect: {size: 99}, components: {Image: {raycastTarget: true, color: '#00000000'}}}}", 5);
+    SpawnCanvas("{High: {rect: {size: 99}, components: {Image: {takesTouches: true, color: '#00000000'}}}}", 5);
     SpawnCanvas(R"({
-        First: {rect: {size: 99}, components: {Image: {raycastTarget: true}}},
+        First: {rect: {size: 99}, components: {Image: {takesTouches: true}}},
         Second: {rect: {size: 99}, components: {Image: {}, Button: {}}},
         Decoration: {rect: {size: 99}, components: {Image: {}}},
-        Shrunk: {rect: {size: 99}, scale: 0, components: {Image: {raycastTarget: true}}},
-        Ghost: {rect: {size: 99}, components: {Image: {raycastTarget: true}, CanvasGroup: {blocksRaycasts: false}}},
-        Off: {rect: {size: 99}, components: {Canvas: {enabled: false}, Image: {raycastTarget: true}}},
+        Shrunk: {rect: {size: 99}, scale: 0, components: {Image: {takesTouches: true}}},
+        Ghost: {rect: {size: 99}, components: {Image: {takesTouches: true}, CanvasGroup: {takesTouches: false}}},
+        Off: {rect: {size: 99}, components: {Canvas: {enabled: false}, Image: {takesTouches: true}}},
         Window: {rect: {position: [300, 0], size: 99}, components: {Mask: {}}, children: {
-            Cut: {rect: {size: 900}, components: {Image: {raycastTarget: true}}}}}})");
+            Cut: {rect: {size: 900}, components: {Image: {takesTouches: true}}}}}})");
     EXPECT_THAT(NamesUnder({270, 480}), ElementsAre("High", "Second", "First"));
     EXPECT_THAT(NamesUnder(MiddleOf("Window")), ElementsAre("Cut"));
 }
@@ -168,8 +168,7 @@ TEST_F(WidgetTest, ASliderRoundsAndClampsItsValueAndStretchesItsFill) {
 
 TEST_F(WidgetTest, AFilledImagePaintsItsShareOfTheRectangle) {
     Write("sprites/sliced", R"({type: Sprite, svg: '<svg width="40" height="40" data-border="15"></svg>'})");
-    for (const char* fields :
-         {"fill: Horizontal", "fill: Vertical", "fill: Radial", "fill: Horizontal, sprite: sprites/sliced"}) {
+    for (const char* fields : {"fill: Horizontal", "fill: Radial", "fill: Horizontal, sprite: sprites/sliced"}) {
         MeasuringBrush brush;
         Spawn<Image>(
             fmt::format("{{rect: {{size: [200, 20]}}, components: {{Image: {{fillAmount: 0.375, {}}}}}}}", fields))

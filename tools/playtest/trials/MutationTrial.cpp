@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synthesizer.h"
+#include "engine/base/BrokenContent.h"
 #include "engine/base/Failures.h"
 #include "engine/content/Asset.h"
-#include "engine/content/BrokenContent.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Bitmap.h"
@@ -46,7 +46,8 @@ constexpr std::string_view Worlds[] = {"tower", "volcano", "atlantis", "carrier"
 std::vector<std::string> FilesIn(const fs::path& folder, const std::string& prefix) {
     std::vector<std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (std::string file = entry.path().lexically_relative(folder); entry.is_regular_file() && file.starts_with(prefix))
+        if (std::string file = entry.path().lexically_relative(folder);
+            entry.is_regular_file() && file.starts_with(prefix))
             files.push_back(std::move(file));
     if (files.empty())
         throw std::runtime_error(fmt::format("No content file starts with '{}'", prefix));
@@ -85,8 +86,9 @@ void LoadEverything() {
 }
 
 bool IsFoundInBattle(const std::string& path) {
-    return std::ranges::any_of(std::array{"enemies", "effects", "props", "shots"},
-                               [&](const char* folder) { return path.starts_with(fmt::format("templates/{}", folder)); });
+    return std::ranges::any_of(std::array{"enemies", "effects", "props", "shots"}, [&](const char* folder) {
+        return path.starts_with(fmt::format("templates/{}", folder));
+    });
 }
 
 /// Puts what the file describes to its use, which for much content comes long after its loading.
@@ -175,7 +177,8 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
         if (&counter == &tally.faults)
             fmt::print(stderr, "Fault at {}: {}\n", story, ending.Describe());
         else
-            fmt::print("{}: {}\n", story, ending.status == Ran ? "it ran" : ending.output.substr(0, ending.output.find('\n')));
+            fmt::print("{}: {}\n", story,
+                       ending.status == Ran ? "it ran" : ending.output.substr(0, ending.output.find('\n')));
     }
     return tally;
 }

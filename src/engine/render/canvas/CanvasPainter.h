@@ -1,23 +1,27 @@
 #pragma once
 
-#include "engine/render/Painter.h"
 #include "engine/render/canvas/GlyphAtlas.h"
 #include "engine/render/canvas/QuadBatcher.h"
 #include "engine/ui/Brush.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
+struct View;
 struct WidgetState;
 
-/// Draws the canvases and the immediate labels.
-class CanvasPainter final : public Painter, private Brush {
+/// Draws the canvases and the immediate labels. Both calls find the target and viewport set, blending on for colours
+/// that are multiplied by their alpha, and culling and depth writes off; they leave all that as they found it.
+class CanvasPainter final : private Brush {
 public:
     explicit CanvasPainter(Gpu& gpu);
 
-    void PaintInView(const Camera& camera, const View& view) override;
-    void PaintOverlay() override;
+    /// After all else that `camera` sees, with the depth test on. The target is scaled by the render scale.
+    void PaintInView(const Camera& camera, const View& view);
+    /// After the last camera, at the screen's size, with the depth test off.
+    void PaintOverlay();
 
 private:
     /// How the graphic that is being painted gets onto the screen.

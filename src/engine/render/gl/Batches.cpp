@@ -10,17 +10,17 @@ namespace engine {
 
 namespace {
 
-Instance WithMaterial(Instance instance, const Material& material, const Color& tint) {
-    instance.tint = instance.tint * material.color * tint;
-    instance.flash = Clamp01(instance.flash + material.flash);
-    instance.glow = Clamp01(instance.glow + material.glow);
-    instance.dissolve = std::max(instance.dissolve, material.dissolve);
+Instance WithMaterial(Instance instance, const Material& material) {
+    instance.tint = instance.tint * material.color;
+    instance.flash = Clamp01(instance.flash);
+    instance.glow = Clamp01(material.glow);
+    instance.dissolve = material.dissolve;
     return instance;
 }
 
 } // namespace
 
-std::vector<Batch> MakeBatches(const DrawList& list, const Color& tint) {
+std::vector<Batch> MakeBatches(const DrawList& list) {
     std::vector<std::pair<float, const DrawList::MeshItem*>> byDistance;
     for (const DrawList::MeshItem& item : list.Meshes()) {
         const Vec3 center = item.instance.localToWorld * Vec4(item.mesh->LocalBounds().center, 1);
@@ -33,7 +33,7 @@ std::vector<Batch> MakeBatches(const DrawList& list, const Color& tint) {
     std::vector<Batch> batches;
     std::map<std::tuple<const Mesh*, const Material*, const Mat4*, bool, bool, bool>, std::size_t> indexOf;
     for (const auto& [distance, item] : byDistance) {
-        const Instance instance = WithMaterial(item->instance, *item->material, tint);
+        const Instance instance = WithMaterial(item->instance, *item->material);
         if (instance.tint.a <= 0 || instance.dissolve >= 1)
             continue;
         const Batch batch{.mesh = item->mesh,

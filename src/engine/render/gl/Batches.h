@@ -13,11 +13,11 @@ struct Batch {
     bool dissolving = false;
     bool fading = false;
     float distance = 0; ///< Of its nearest copy.
-    /// Nearest first, with the material's colour, flash, glow and dissolve worked in.
+    /// Nearest first, with the material's colour, glow and dissolve worked in.
     std::vector<Instance> instances;
 };
 
-/// Groups the list's meshes, nearest first, and leaves out those that cannot be seen. `tint` multiplies all colours.
-std::vector<Batch> MakeBatches(const DrawList& list, const Color& tint);
+/// Groups the list's meshes, nearest first, and leaves out those that cannot be seen.
+std::vector<Batch> MakeBatches(const DrawList& list);
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr float Slope = 0.05f; ///< A long lens, which hardly distorts.
+constexpr float Slope = 0.05f;     ///< A long lens, which hardly distorts.
 constexpr float FaintAlpha = 0.3f; ///< Shadows and glows need not fit into the picture.
 constexpr float Margin = 1.08f;
 constexpr float OutlineWidth = 1.7f; ///< A picture is shown smaller than the screen, so its lines are drawn bolder.
@@ -38,7 +38,8 @@ private:
     GLint framebuffer = 0;
     GLint viewport[4] = {};
     GLboolean writesDepth = GL_FALSE;
-    std::pair<GLenum, bool> switches[4] = {{GL_BLEND, {}}, {GL_CULL_FACE, {}}, {GL_DEPTH_TEST, {}}, {GL_SCISSOR_TEST, {}}};
+    std::pair<GLenum, bool> switches[4] = {
+        {GL_BLEND, {}}, {GL_CULL_FACE, {}}, {GL_DEPTH_TEST, {}}, {GL_SCISSOR_TEST, {}}};
 };
 
 void SubmitTree(const SceneObject& object, DrawList& list) {
@@ -67,8 +68,9 @@ Bounds TurnedBounds(const DrawList& list, const Quat& turn) {
         for (const MeshVertex& vertex : item.mesh->Data().vertices) {
             if (vertex.color.a < FaintAlpha)
                 continue;
-            const Mat4& toWorld =
-                item.boneCount > 0 ? list.Bones()[item.firstBone + std::size_t(vertex.bone)] : item.instance.localToWorld;
+            const Mat4& toWorld = item.boneCount > 0
+                                      ? list.Bones()[item.firstBone + static_cast<std::size_t>(vertex.bone)]
+                                      : item.instance.localToWorld;
             const Vec3 point = turn * Vec3(toWorld * Vec4(vertex.position + vertex.swell * item.instance.swell, 1));
             min = glm::min(min, point);
             max = glm::max(max, point);
@@ -101,7 +103,6 @@ Bitmap TakePicture(Gpu& gpu, const Sprite& sprite, glm::ivec2 size) {
     const View view = Frame(sprite);
     Ambience ambience = Ambience::Studio(view);
     ambience.outlineWidth = OutlineWidth * sprite.GetFraming().outline;
-    ambience.tint = sprite.GetFraming().tint;
     ScenePass(gpu).Draw(Collect(sprite, view), ambience);
     return target.Read().Halved();
 }

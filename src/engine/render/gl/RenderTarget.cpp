@@ -28,7 +28,7 @@ void RenderTarget::Bind() const {
 }
 
 Bitmap RenderTarget::Read() const {
-    Bitmap bitmap{Size(), std::vector<std::uint8_t>(std::size_t(Size().x) * Size().y * 4)};
+    Bitmap bitmap{Size(), std::vector<std::uint8_t>(static_cast<std::size_t>(Size().x) * Size().y * 4)};
     Bind();
     glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;

@@ -16,6 +16,7 @@ namespace {
 /// An outline's width is this times the root of the view's half height at its distance: bolder from close by, yet
 /// still there from afar.
 constexpr float OutlineFactor = 0.0145f;
+constexpr Color DissolvingEdge{0.5f, 1, 1};
 
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
@@ -69,7 +70,7 @@ void ScenePass::Draw(const DrawList& drawn, const Ambience& drawnIn) {
     list = &drawn;
     ambience = &drawnIn;
     preparedPrograms.clear();
-    std::vector<Batch> batches = MakeBatches(drawn, drawnIn.tint);
+    std::vector<Batch> batches = MakeBatches(drawn);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -97,8 +98,7 @@ void ScenePass::DrawSolid(const Batch& batch) {
     const MeshData& data = batch.mesh->Data();
     Prepare(batch);
     MeshBuffers& buffers = gpu.BuffersOf(*batch.mesh);
-    const bool hasOutline =
-        batch.material->shader == Shader::Toon && batch.material->outline * ambience->outlineWidth > 0;
+    const bool hasOutline = batch.material->shader == Shader::Toon && ambience->outlineWidth > 0;
     buffers.Draw(0, hasOutline ? data.outlineEnd : data.solidEnd, batch.instances);
 }
 
@@ -106,7 +106,8 @@ void ScenePass::DrawSky(const Material& sky) {
     const float horizon = 2 * sky.horizonHeight - 1;
     std::vector<FlatVertex> corners;
     const auto addBand = [&](float bottom, const Color& below, float top, const Color& above) {
-        const FlatVertex a{{-1, bottom, 1}, below}, b{{1, bottom, 1}, below}, c{{1, top, 1}, above}, d{{-1, top, 1}, above};
+        const FlatVertex a{{-1, bottom, 1}, below}, b{{1, bottom, 1}, below}, c{{1, top, 1}, above},
+            d{{-1, top, 1}, above};
         corners.insert(corners.end(), {a, b, c, a, c, d});
     };
     addBand(-1, sky.bottom, horizon, sky.horizon);
@@ -180,12 +181,11 @@ void ScenePass::Prepare(const Batch& batch) {
     defines += batch.pose.empty() ? "" : " SKINNED";
     defines += batch.dissolving ? " DISSOLVING" : "";
     const Program& program = Prepare("mesh", std::move(defines), material);
-    program.Set("outlineWidth",
-                OutlineFactor * std::sqrt(list->GetView().slopes.y) * material.outline * ambience->outlineWidth);
+    program.Set("outlineWidth", OutlineFactor * std::sqrt(list->GetView().slopes.y) * ambience->outlineWidth);
     if (!batch.pose.empty())
         program.Set("bones", batch.pose);
     if (batch.dissolving)
-        program.Set("dissolveColor", Rgb(material.dissolveColor));
+        program.Set("dissolveColor", Rgb(DissolvingEdge));
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 }
 

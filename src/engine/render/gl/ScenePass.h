@@ -16,14 +16,13 @@ struct Ambience {
     Lighting lighting;
     bool showsSky = false;
     float outlineWidth = 1;
-    Color tint;
 };
 
 /// Clears the bound target's colours and depths.
 void ClearTarget(const Color& color);
 
 /// Draws a list into the bound target: solids and their outlines, the sky behind them, shadows, then all that is
-/// blended from far to near. It leaves things as a Painter expects them in a view.
+/// blended from far to near. It leaves things as the CanvasPainter expects them in a view.
 class ScenePass {
 public:
     explicit ScenePass(Gpu& gpu);

@@ -27,7 +27,8 @@ Texture::~Texture() {
 
 void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const std::uint8_t* pixels) {
     Bind(boundWrap);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, Channels(format), GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, Channels(format), GL_UNSIGNED_BYTE,
+                    pixels);
 }
 
 void Texture::Bind(Wrap wrap) const {

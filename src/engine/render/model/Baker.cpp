@@ -53,10 +53,6 @@ Color Shaded(const Color& color, float shade) {
     return shaded.WithAlpha(color.a);
 }
 
-bool IsSheet(ShapeKind kind) {
-    return kind == ShapeKind::Plane || kind == ShapeKind::Disc || kind == ShapeKind::Shadow;
-}
-
 bool IsCurved(const Shape& shape) {
     using enum ShapeKind;
     return !shape.flat && (shape.kind == Sphere || shape.kind == Dome || shape.kind == Capsule || shape.kind == Torus ||
@@ -96,7 +92,7 @@ public:
         data.indices.insert(data.indices.end(), shell.begin(), shell.end());
         data.outlineEnd = data.indices.size();
         data.indices.insert(data.indices.end(), seeThrough.begin(), seeThrough.end());
-        data.FitBounds();
+        data.bounds = Bounds::Around(data.vertices);
         return std::move(data);
     }
 
@@ -118,7 +114,8 @@ private:
     /// For each stretch of the shape along v, the number of its bone.
     std::vector<float> BoneNumbers(const Shape& shape, const Placement& placement) const {
         std::vector<float> numbers;
-        for (const std::string& name : shape.bones.empty() ? std::vector{placement.style.bone.value_or("")} : shape.bones) {
+        for (const std::string& name :
+             shape.bones.empty() ? std::vector{placement.style.bone.value_or("")} : shape.bones) {
             const auto found = std::ranges::find(bones, placement.BoneNamed(name));
             numbers.push_back(found == bones.end() ? 0 : float(found - bones.begin() + 1));
         }
@@ -151,7 +148,9 @@ private:
                                      .uv = from.uv,
                                      .glow = style.glow.value_or(0),
                                      .gloss = style.gloss.value_or(0),
-                                     .rim = IsCurved(shape) ? 1 : IsSheet(shape.kind) ? 0 : FlatFaceRim,
+                                     .rim = IsCurved(shape)       ? 1
+                                            : IsSheet(shape.kind) ? 0
+                                                                  : FlatFaceRim,
                                      .outline = outline,
                                      .swell = linear * (from.position - bounds.center) * style.swell.value_or(0),
                                      .bone = boneNumbers[std::min(stretch, boneNumbers.size() - 1)]});

@@ -56,15 +56,6 @@ void Geometry::AddFace(std::initializer_list<Vec3> corners, const Vec3& normal) 
             AddTriangle(first, index - 1, index);
 }
 
-Bounds Geometry::GetBounds() const {
-    Vec3 min(INFINITY), max(-INFINITY);
-    for (const Vertex& vertex : vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-    }
-    return vertices.empty() ? Bounds{} : Bounds::FromCorners(min, max);
-}
-
 void Geometry::Scale(const Vec3& factors) {
     for (Vertex& vertex : vertices) {
         vertex.position *= factors;
@@ -127,7 +118,7 @@ Geometry Geometry::Shell() const {
         Vec3 sum(0);
         for (const Vec3& normal : normals[i])
             sum += normal;
-        const float agreement = glm::length(sum) / float(normals[i].size());
+        const float agreement = glm::length(sum) / static_cast<float>(normals[i].size());
         shell.vertices[i].normal = Unit(sum) / std::max(agreement, 1 / LongestMitre);
     }
     for (const auto& [a, b, c] : triangles)

@@ -25,7 +25,7 @@ struct Geometry {
     /// A flat convex face.
     void AddFace(std::initializer_list<Vec3> corners, const Vec3& normal);
 
-    Bounds GetBounds() const;
+    Bounds GetBounds() const { return Bounds::Around(vertices); }
     void Scale(const Vec3& factors);
     /// Narrows it towards the top, by `top` in x and z.
     void Taper(const Vec2& top);

@@ -17,11 +17,11 @@ constexpr int MaxSmooth = 3;
 constexpr double MaxShapes = 10000;
 
 constexpr std::pair<std::string_view, ShapeKind> ShapeKeys[] = {
-    {"box", ShapeKind::Box},       {"wedge", ShapeKind::Wedge},       {"sphere", ShapeKind::Sphere},
-    {"dome", ShapeKind::Dome},     {"cylinder", ShapeKind::Cylinder}, {"cone", ShapeKind::Cone},
-    {"prism", ShapeKind::Prism},   {"capsule", ShapeKind::Capsule},   {"rock", ShapeKind::Rock},
-    {"torus", ShapeKind::Torus},   {"star", ShapeKind::Star},         {"plane", ShapeKind::Plane},
-    {"disc", ShapeKind::Disc},     {"shadow", ShapeKind::Shadow},     {"lathe", ShapeKind::Lathe},
+    {"box", ShapeKind::Box},         {"wedge", ShapeKind::Wedge},       {"sphere", ShapeKind::Sphere},
+    {"dome", ShapeKind::Dome},       {"cylinder", ShapeKind::Cylinder}, {"cone", ShapeKind::Cone},
+    {"prism", ShapeKind::Prism},     {"capsule", ShapeKind::Capsule},   {"rock", ShapeKind::Rock},
+    {"torus", ShapeKind::Torus},     {"star", ShapeKind::Star},         {"plane", ShapeKind::Plane},
+    {"disc", ShapeKind::Disc},       {"shadow", ShapeKind::Shadow},     {"lathe", ShapeKind::Lathe},
     {"extrude", ShapeKind::Extrude}, {"tube", ShapeKind::Tube}};
 constexpr std::string_view ShapeOptionKeys[] = {"round", "depth", "radius", "bones", "smooth", "sides",
                                                 "arc",   "taper", "rough",  "flat",  "seed",   "on"};
@@ -33,24 +33,17 @@ bool IsAmong(std::string_view key, std::span<const std::string_view> keys) {
     return std::ranges::find(keys, key) != keys.end();
 }
 
-template <class T>
-T ValueOr(const Node& node, T value) {
-    if (node)
-        ReadValue(value, node);
-    return value;
-}
-
 /// One value, or a list of them.
 template <class T>
 std::vector<T> OneOrMore(const Node& node) {
-    const auto values = node.IsList() ? ValueOr(node, std::vector<T>()) : std::vector{ValueOr(node, T())};
+    const auto values = node.IsList() ? ReadOr(node, std::vector<T>()) : std::vector{ReadOr(node, T())};
     if (values.empty())
         node.Fail("the list is empty");
     return values;
 }
 
 int WholeNumber(const Node& node, int min, int max, int fallback) {
-    const int value = ValueOr(node, fallback);
+    const int value = ReadOr(node, fallback);
     if (node && (value < min || value > max))
         node.Fail(fmt::format("expected a number from {} to {}", min, max));
     return value;
@@ -58,19 +51,18 @@ int WholeNumber(const Node& node, int min, int max, int fallback) {
 
 Gradient ReadGradient(const Node& node) {
     if (node.IsList() && node.Items().size() == 2)
-        return {ValueOr(node.Items()[0], Color()), ValueOr(node.Items()[1], Color())};
-    const Color color = ValueOr(node, Color());
+        return {ReadOr(node.Items()[0], Color()), ReadOr(node.Items()[1], Color())};
+    const Color color = ReadOr(node, Color());
     return {color, color};
 }
 
 Vec3 ReadSize(const Node& node, ShapeKind kind) {
-    const bool isFlat = kind == ShapeKind::Plane || kind == ShapeKind::Disc || kind == ShapeKind::Shadow;
     Vec3 size;
     if (node.IsList() && node.Items().size() == 2) {
-        const Vec2 pair = ValueOr(node, Vec2());
-        size = isFlat ? Vec3(pair.x, 1, pair.y) : Vec3(pair.x, pair.y, pair.x);
+        const Vec2 pair = ReadOr(node, Vec2());
+        size = IsSheet(kind) ? Vec3(pair.x, 1, pair.y) : Vec3(pair.x, pair.y, pair.x);
     } else {
-        size = ValueOr(node, Vec3());
+        size = ReadOr(node, Vec3());
     }
     if (!glm::all(glm::greaterThan(size, Vec3(0))))
         node.Fail("a size must be above 0");
@@ -80,7 +72,7 @@ Vec3 ReadSize(const Node& node, ShapeKind kind) {
 std::vector<Vec3> ReadPoints(const Node& node, ShapeKind kind) {
     std::vector<Vec3> points;
     for (const Node& item : node.Items())
-        points.push_back(kind == ShapeKind::Tube ? ValueOr(item, Vec3()) : Vec3(ValueOr(item, Vec2()), 0));
+        points.push_back(kind == ShapeKind::Tube ? ReadOr(item, Vec3()) : Vec3(ReadOr(item, Vec2()), 0));
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (kind == ShapeKind::Extrude && points.size() > 1 && points.front() == points.back())
         points.pop_back();
@@ -101,15 +93,15 @@ Shape ReadShape(const Node& part, ShapeKind kind, const Node& value) {
         shape.radii = OneOrMore<float>(part["radius"]);
     if (part["bones"])
         shape.bones = OneOrMore<std::string>(part["bones"]);
-    shape.round = ValueOr(part["round"], shape.round);
-    shape.depth = ValueOr(part["depth"], shape.depth);
-    shape.arc = glm::clamp(ValueOr(part["arc"], shape.arc), 1.0f, 360.0f);
-    shape.taper = ValueOr(part["taper"], shape.taper);
-    shape.rough = ValueOr(part["rough"], shape.rough);
+    shape.round = ReadOr(part["round"], shape.round);
+    shape.depth = ReadOr(part["depth"], shape.depth);
+    shape.arc = glm::clamp(ReadOr(part["arc"], shape.arc), 1.0f, 360.0f);
+    shape.taper = ReadOr(part["taper"], shape.taper);
+    shape.rough = ReadOr(part["rough"], shape.rough);
     shape.sides = WholeNumber(part["sides"], 3, MaxSides, 0);
     shape.smooth = WholeNumber(part["smooth"], 0, MaxSmooth, 0);
-    shape.seed = ValueOr(part["seed"], 0);
-    shape.flat = ValueOr(part["flat"], kind == ShapeKind::Prism || kind == ShapeKind::Rock);
+    shape.seed = ReadOr(part["seed"], 0);
+    shape.flat = ReadOr(part["flat"], kind == ShapeKind::Prism || kind == ShapeKind::Rock);
     return shape;
 }
 
@@ -125,18 +117,18 @@ Mat4 Moved(const Vec3& offset, float scale = 1) {
 
 std::vector<Mat4> Line(const Node& node) {
     node.AllowKeys({"count", "step", "turn", "scale"});
-    const Vec3 step = ValueOr(node["step"], Vec3(0)), turn = ValueOr(node["turn"], Vec3(0));
-    const Vec3 growth = ValueOr(node["scale"], Vec3(1));
+    const Vec3 step = ReadOr(node["step"], Vec3(0)), turn = ReadOr(node["turn"], Vec3(0));
+    const Vec3 growth = ReadOr(node["scale"], Vec3(1));
     std::vector<Mat4> copies;
     Vec3 scale(1);
     for (int i = 0, count = CopyCount(node); i < count; ++i, scale *= growth)
-        copies.push_back(Compose(step * float(i), FromEuler(turn * float(i)), scale));
+        copies.push_back(Compose(step * static_cast<float>(i), FromEuler(turn * static_cast<float>(i)), scale));
     return copies;
 }
 
 std::vector<Mat4> Grid(const Node& node) {
     node.AllowKeys({"count", "step"});
-    const Vec3 count = ValueOr(node["count"], Vec3(1)), step = ValueOr(node["step"], Vec3(1));
+    const Vec3 count = ReadOr(node["count"], Vec3(1)), step = ReadOr(node["step"], Vec3(1));
     if (!glm::all(glm::greaterThanEqual(count, Vec3(1))) || count.x * count.y * count.z > MaxCopies)
         node.Fail(fmt::format("a grid has from 1 to {} cells", MaxCopies));
     std::vector<Mat4> copies;
@@ -149,17 +141,17 @@ std::vector<Mat4> Grid(const Node& node) {
 
 std::vector<Mat4> Ring(const Node& node) {
     node.AllowKeys({"count", "radius", "arc", "start", "axis"});
-    const std::string axisName = ValueOr(node["axis"], std::string("y"));
+    const std::string axisName = ReadOr(node["axis"], std::string("y"));
     if (axisName != "x" && axisName != "y" && axisName != "z")
         node.Fail("the axis is x, y or z");
     const Vec3 axis = axisName == "x" ? WorldRight : axisName == "y" ? WorldUp : WorldForward;
-    const Vec3 spoke = (axisName == "z" ? WorldUp : WorldForward) * ValueOr(node["radius"], 0.0f);
+    const Vec3 spoke = (axisName == "z" ? WorldUp : WorldForward) * ReadOr(node["radius"], 0.0f);
     const int count = CopyCount(node);
-    const float arc = ValueOr(node["arc"], 360.0f), start = ValueOr(node["start"], 0.0f);
+    const float arc = ReadOr(node["arc"], 360.0f), start = ReadOr(node["start"], 0.0f);
     const int gaps = std::max(std::abs(arc) < 360 ? count - 1 : count, 1);
     std::vector<Mat4> copies;
     for (int i = 0; i < count; ++i) {
-        const Quat turn = AngleAxis(start + arc * float(i) / float(gaps), axis);
+        const Quat turn = AngleAxis(start + arc * static_cast<float>(i) / static_cast<float>(gaps), axis);
         copies.push_back(Compose(turn * spoke, turn, Vec3(1)));
     }
     return copies;
@@ -167,9 +159,9 @@ std::vector<Mat4> Ring(const Node& node) {
 
 std::vector<Mat4> Scatter(const Node& node) {
     node.AllowKeys({"count", "area", "scale", "seed"});
-    const Vec3 area = ValueOr(node["area"], Vec3(1, 0, 1));
-    const Vec2 scales = ValueOr(node["scale"], Vec2(1));
-    Generator chance(ValueOr(node["seed"], 1));
+    const Vec3 area = ReadOr(node["area"], Vec3(1, 0, 1));
+    const Vec2 scales = ReadOr(node["scale"], Vec2(1));
+    Generator chance(ReadOr(node["seed"], 1));
     std::vector<Mat4> copies;
     for (int i = CopyCount(node); i > 0; --i) {
         const Vec3 offset{chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f)};
@@ -182,7 +174,7 @@ std::vector<Mat4> Scatter(const Node& node) {
 std::vector<Mat4> Places(const Node& node) {
     std::vector<Mat4> copies;
     for (const Node& item : node.Items()) {
-        const Vec4 place = item.Items().size() == 4 ? ValueOr(item, Vec4()) : Vec4(ValueOr(item, Vec3()), 1);
+        const Vec4 place = item.Items().size() == 4 ? ReadOr(item, Vec4()) : Vec4(ReadOr(item, Vec3()), 1);
         copies.push_back(Moved(place, place.w));
     }
     return copies;
@@ -194,7 +186,7 @@ std::vector<Mat4> ReadCopies(const Node& node) {
     static constexpr Pattern Patterns[] = {
         {"ring", Ring}, {"repeat", Line}, {"grid", Grid}, {"scatter", Scatter}, {"places", Places}};
 
-    std::vector copies{Compose(Vec3(0), ValueOr(node["turn"], NoRotation), ValueOr(node["scale"], Vec3(1)))};
+    std::vector copies{Compose(Vec3(0), ReadOr(node["turn"], NoRotation), ReadOr(node["scale"], Vec3(1)))};
     for (const auto& [key, read] : Patterns) {
         if (!node[key])
             continue;
@@ -206,7 +198,7 @@ std::vector<Mat4> ReadCopies(const Node& node) {
             node.Fail(fmt::format("a part has at most {} copies", MaxCopies));
         copies = std::move(repeated);
     }
-    const Mat4 position = Moved(ValueOr(node["on"], Vec3(0)) + ValueOr(node["at"], Vec3(0)));
+    const Mat4 position = Moved(ReadOr(node["on"], Vec3(0)) + ReadOr(node["at"], Vec3(0)));
     for (Mat4& copy : copies)
         copy = position * copy;
     return copies;
@@ -218,7 +210,7 @@ void ReadChildren(ModelPart& group, const Node& parts) {
 }
 
 std::shared_ptr<const ModelPart> ReadIncluded(const Node& node) {
-    const Ref<Model> model = ValueOr(node, Ref<Model>());
+    const Ref<Model> model = ReadOr(node, Ref<Model>());
     if (!model)
         return std::make_shared<ModelPart>();
     if (!model->Root())
@@ -254,7 +246,7 @@ void CountShapes(ModelPart& part, const Node& node) {
     double each = part.shape ? 1 : 0;
     for (const auto& child : part.children)
         each += child->shapeCount;
-    part.shapeCount = each * double(part.copies.size()) * (part.mirror ? 2 : 1);
+    part.shapeCount = each * static_cast<double>(part.copies.size()) * (part.mirror ? 2 : 1);
     if (part.shapeCount > MaxShapes)
         node.Fail(fmt::format("a model has at most {} shapes", MaxShapes));
 }
@@ -268,19 +260,20 @@ PartStyle PartStyle::Read(const Node& node) {
     if (!node["color"].IsNull())
         style.color = ReadGradient(node["color"]);
     if (const Node outline = node["outline"])
-        style.outline = outline.Text() == "true" ? 1 : outline.Text() == "false" ? 0 : ValueOr(outline, 0.0f);
-    style.glow = ValueOr(node["glow"], style.glow);
-    style.gloss = ValueOr(node["gloss"], style.gloss);
-    style.swell = ValueOr(node["swell"], style.swell);
-    style.bone = ValueOr(node["bone"], style.bone);
-    style.shade = ValueOr(node["shade"], style.shade);
+        style.outline = outline.Text() == "true" ? 1 : outline.Text() == "false" ? 0 : ReadOr(outline, 0.0f);
+    style.glow = ReadOr(node["glow"], style.glow);
+    style.gloss = ReadOr(node["gloss"], style.gloss);
+    style.swell = ReadOr(node["swell"], style.swell);
+    style.bone = ReadOr(node["bone"], style.bone);
+    style.shade = ReadOr(node["shade"], style.shade);
     return style;
 }
 
 PartStyle PartStyle::Within(const PartStyle& outer) const {
     const auto first = [](const auto& own, const auto& inherited) { return own ? own : inherited; };
-    return {first(color, outer.color), first(glow, outer.glow), first(gloss, outer.gloss),
-            first(outline, outer.outline), first(swell, outer.swell), first(bone, outer.bone), shade * outer.shade};
+    return {
+        first(color, outer.color), first(glow, outer.glow), first(gloss, outer.gloss), first(outline, outer.outline),
+        first(swell, outer.swell), first(bone, outer.bone), shade * outer.shade};
 }
 
 ModelPart ModelPart::Read(const Node& node) {
@@ -291,7 +284,7 @@ ModelPart ModelPart::Read(const Node& node) {
     for (const Node colors = node["colors"]; const Node& color : colors.Items())
         part.copyColors.push_back(ReadGradient(color));
     part.standsOnPosition = static_cast<bool>(node["on"]);
-    part.mirror = ValueOr(node["mirror"], false);
+    part.mirror = ReadOr(node["mirror"], false);
     CountShapes(part, node);
     return part;
 }

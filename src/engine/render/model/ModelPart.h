@@ -30,6 +30,11 @@ enum class ShapeKind {
     Tube,
 };
 
+/// It lies level and has no thickness.
+constexpr bool IsSheet(ShapeKind kind) {
+    return kind == ShapeKind::Plane || kind == ShapeKind::Disc || kind == ShapeKind::Shadow;
+}
+
 /// One primitive, as content describes it.
 struct Shape {
     ShapeKind kind = ShapeKind::Box;

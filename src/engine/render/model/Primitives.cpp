@@ -41,7 +41,7 @@ int StepsForEdge(float radius) {
 
 void AddArc(Profile& profile, const Vec2& center, float radius, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
-        const Vec2 normal = OnCircle(Lerp(from, to, float(i) / float(steps)));
+        const Vec2 normal = OnCircle(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         profile.push_back({center + normal * radius, normal});
     }
 }
@@ -67,13 +67,14 @@ void CloseCut(Geometry& geometry, const Profile& profile, float degrees, float s
 
 Geometry Revolve(const Profile& profile, int sides, float arc) {
     const bool isWhole = arc >= 360;
-    const int steps = isWhole ? sides : std::max(2, RoundToInt(float(sides) * arc / 360));
-    const float start = isWhole ? 180 + 180 / float(sides) : -arc / 2;
+    const int steps = isWhole ? sides : std::max(2, RoundToInt(static_cast<float>(sides) * arc / 360));
+    const float start = isWhole ? 180 + 180 / static_cast<float>(sides) : -arc / 2;
     Geometry geometry;
     for (std::size_t row = 0; row < profile.size(); ++row) {
         const auto& [position, normal] = profile[row];
         for (int step = 0; step <= steps; ++step) {
-            const Vec2 uv(float(step) / float(steps), float(row) / float(profile.size() - 1));
+            const Vec2 uv(static_cast<float>(step) / static_cast<float>(steps),
+                          static_cast<float>(row) / static_cast<float>(profile.size() - 1));
             const Vec2 spoke = OnCircle(start + arc * uv.x);
             geometry.Add({{position.x * spoke.y, position.y, position.x * spoke.x},
                           {normal.x * spoke.y, normal.y, normal.x * spoke.x},
@@ -125,8 +126,8 @@ Geometry Cone(const Shape& shape) {
     const Vec2 half = Vec2(shape.size) / 2.0f;
     const Vec2 slant = Normalized(Vec2(shape.size.y, half.x));
     return RevolveToDepth(
-        {{{0, -half.y}, {0, -1}}, {{half.x, -half.y}, {0, -1}}, {{half.x, -half.y}, slant}, {{0, half.y}, slant}}, shape,
-        SidesOf(shape));
+        {{{0, -half.y}, {0, -1}}, {{half.x, -half.y}, {0, -1}}, {{half.x, -half.y}, slant}, {{0, half.y}, slant}},
+        shape, SidesOf(shape));
 }
 
 Geometry Capsule(const Shape& shape) {
@@ -178,9 +179,11 @@ Geometry Box(const Shape& shape) {
     Geometry geometry;
     for (const auto& [level, tilt] : profile) {
         for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 pivot = glm::sign(OnCircle(90 * float(corner) + 45)) * Vec2(core.x, core.z);
+            const Vec2 pivot = glm::sign(OnCircle(90 * static_cast<float>(corner) + 45)) * Vec2(core.x, core.z);
             for (int step = 0; step <= steps; ++step) {
-                const Vec2 spoke = OnCircle(90 * (float(corner) + float(step) / float(steps))) * tilt.x;
+                const Vec2 spoke =
+                    OnCircle(90 * (static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(steps))) *
+                    tilt.x;
                 const Vec3 normal(spoke.x, tilt.y, spoke.y);
                 geometry.Add({Vec3(pivot.x, level.y, pivot.y) + normal * round, normal});
             }
@@ -216,7 +219,7 @@ Geometry Disc(const Shape& shape, const std::vector<Vec2>& rings) {
         profile.push_back({{ring.x / 2, 0}, {0, 1}});
     Geometry geometry = Revolve(profile, SidesOf(shape), shape.arc);
     for (Geometry::Vertex& vertex : geometry.vertices)
-        vertex.alpha = rings[RoundToInt(vertex.uv.y * float(rings.size() - 1))].y;
+        vertex.alpha = rings[RoundToInt(vertex.uv.y * static_cast<float>(rings.size() - 1))].y;
     return WithFaceUvs(Scaled(std::move(geometry), shape.size), shape.size);
 }
 
@@ -258,15 +261,15 @@ Geometry Star(const Shape& shape) {
     std::vector<Vec3> points;
     for (int i = 0; i < corners; ++i) {
         const float radius = shape.size.x / 2 * (i % 2 == 0 ? 1 : StarWaist);
-        points.emplace_back(OnCircle(90 + 360 * float(i) / float(corners)) * radius, 0);
+        points.emplace_back(OnCircle(90 + 360 * static_cast<float>(i) / static_cast<float>(corners)) * radius, 0);
     }
     return Extrude(points, shape, shape.size.y);
 }
 
 float RadiusAlong(const std::vector<float>& radii, float fraction) {
-    const float at = fraction * float(radii.size() - 1);
+    const float at = fraction * static_cast<float>(radii.size() - 1);
     const auto index = static_cast<std::size_t>(at);
-    return Lerp(radii[index], radii[std::min(index + 1, radii.size() - 1)], at - float(index));
+    return Lerp(radii[index], radii[std::min(index + 1, radii.size() - 1)], at - static_cast<float>(index));
 }
 
 Geometry Tube(const Shape& shape) {
@@ -276,17 +279,18 @@ Geometry Tube(const Shape& shape) {
     Geometry geometry;
     Vec3 across(0);
     for (std::size_t i = 0; i <= last; ++i) {
-        const Vec3 along =
-            Normalized(Normalized(path[std::min(i + 1, last)] - path[i]) + Normalized(path[i] - path[i > 0 ? i - 1 : 0]));
+        const Vec3 along = Normalized(Normalized(path[std::min(i + 1, last)] - path[i]) +
+                                      Normalized(path[i] - path[i > 0 ? i - 1 : 0]));
         // Carrying the last ring's direction along keeps the tube from twisting.
         across = Normalized(across - along * glm::dot(across, along));
         if (IsZero(across))
             across = Normalized(glm::cross(along, std::abs(along.y) < 0.9f ? WorldUp : WorldRight));
-        const float fraction = float(i) / float(last), radius = RadiusAlong(shape.radii, fraction);
+        const float fraction = static_cast<float>(i) / static_cast<float>(last),
+                    radius = RadiusAlong(shape.radii, fraction);
         for (int tilt = i == 0 ? -90 : 0; tilt <= (i == last ? 90 : 0); tilt += 45) {
             for (int step = 0; step <= sides; ++step) {
-                const float u = float(step) / float(sides);
-                const Vec2 spoke = OnCircle(360 * u), lean = OnCircle(float(tilt));
+                const float u = static_cast<float>(step) / static_cast<float>(sides);
+                const Vec2 spoke = OnCircle(360 * u), lean = OnCircle(static_cast<float>(tilt));
                 const Vec3 normal = (across * spoke.x + glm::cross(along, across) * spoke.y) * lean.x + along * lean.y;
                 geometry.Add({path[i] + normal * radius, normal, {u, fraction}});
             }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/PerRun.h"
-#include "engine/base/Ref.h"
 
 #include <vector>
 
@@ -9,12 +8,12 @@ namespace engine {
 
 /// The enabled components of one class, in the order they were enabled. They enter and leave it themselves.
 template <class T>
-class Registry {
+class Enabled {
 public:
-    static void Add(T& member) { PerRun<Registry>().members.push_back(&member); }
-    static void Remove(T& member) { std::erase(PerRun<Registry>().members, &member); }
+    static void Add(T& member) { PerRun<Enabled>().members.push_back(&member); }
+    static void Remove(T& member) { std::erase(PerRun<Enabled>().members, &member); }
     /// Nothing may be enabled or disabled during a loop over it.
-    static const std::vector<T*>& All() { return PerRun<Registry>().members; }
+    static const std::vector<T*>& All() { return PerRun<Enabled>().members; }
 
 private:
     std::vector<T*> members;

@@ -1,7 +1,6 @@
-#include "engine/content/BrokenContent.h"
+#include "engine/base/BrokenContent.h"
 
 #include "engine/base/PerRun.h"
-#include "engine/content/Node.h"
 
 #include <optional>
 

@@ -1,0 +1,20 @@
+#include "engine/physics/PhysicsModule.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PositionConstraint.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+void InstallPhysics(Engine& engine) {
+    RegisterTypes<PhysicsSettings, BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody,
+                  PositionConstraint>();
+    engine.At(Phase::Input, [] { PhysicsWorld::Current().BeginFrame(); });
+    engine.At(Phase::Physics, [] { PhysicsWorld::Current().Step(); });
+    engine.At(Phase::Animation, PositionConstraint::ApplyAll);
+    engine.At(Phase::Effects, [] { PhysicsWorld::Current().PoseForDrawing(); });
+}
+
+} // namespace engine
