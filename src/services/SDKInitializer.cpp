@@ -8,6 +8,8 @@
 #include "kits/MediationKit.h"
 #include "kits/SocialKit.h"
 
+#include <algorithm>
+
 namespace KestroLibrary {
 
 using namespace engine;

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -59,9 +60,11 @@ void TapObject(const Step& step) {
     std::optional<Vec2> point;
     step.Await(
         [&] {
-            for (SceneObject* object : Sight::FindShown(step.words[0]))
-                if ((point = Sight::TouchPoint(*object)))
+            for (SceneObject* object : Sight::FindShown(step.words[0])) {
+                point = Sight::TouchPoint(*object);
+                if (point)
                     return true;
+            }
             return false;
         },
         1, "cannot be tapped");

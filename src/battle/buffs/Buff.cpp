@@ -3,6 +3,8 @@
 #include "core/config/BuffData.h"
 #include "engine/reflect/TypeBuilder.h"
 
+#include <algorithm>
+
 void Buff::Describe(engine::TypeBuilder<Buff>& type) {
     type.Field("MultAttackDamage", &Buff::MultAttackDamage)
         .Field("MultAttackPeriod", &Buff::MultAttackPeriod)

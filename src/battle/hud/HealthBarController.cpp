@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void HealthBarController::Describe(TypeBuilder<HealthBarController>& type) {
@@ -18,7 +20,8 @@ void HealthBarController::OnStart() {
     using namespace GameEvents;
     Receive<AddHealthBar>().Subscribe(
         *this, [this](const AddHealthBar& message) { OnAddHealthBar(*message.actor, message.eData.Get()); });
-    Receive<RemoveHealthBar>().Subscribe(*this, [this](const RemoveHealthBar& message) { OnRemoveHealthBar(*message.actor); });
+    Receive<RemoveHealthBar>().Subscribe(*this,
+                                         [this](const RemoveHealthBar& message) { OnRemoveHealthBar(*message.actor); });
 }
 
 void HealthBarController::OnAddHealthBar(Actor& actor, const EnemyData* eData) {

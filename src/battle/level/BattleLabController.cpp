@@ -35,6 +35,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace engine;
 using namespace GameSystem;
 using namespace KestroLibrary;

@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void Platform::OrientedPassage::Describe(TypeBuilder<OrientedPassage>& type) {
@@ -56,7 +58,8 @@ void Platform::OnStart() {
         enemy->GetObject().Destroying.Subscribe(*this, [this, enemy] { OnTargettedEnemyDeath(*enemy); });
     using GameEvents::SpawnEnemiesClear;
     GameEvents::Receive<SpawnEnemiesClear>()
-        .Where([this](const SpawnEnemiesClear& message) { return std::ranges::count(enemySpawners, message.spawn) > 0; })
+        .Where(
+            [this](const SpawnEnemiesClear& message) { return std::ranges::count(enemySpawners, message.spawn) > 0; })
         .Subscribe(*this, [this] { OnSpawnEnemiesClear(); });
     if (encounterHandler)
         encounterHandler->Init();
@@ -73,7 +76,8 @@ void Platform::SpawnAllSpawners() {
 }
 
 bool Platform::AreEnemySpawnersCleared() const {
-    return std::ranges::all_of(enemySpawners, [](const Ref<Spawner>& spawner) { return spawner->RemainingEnemies() <= 0; });
+    return std::ranges::all_of(enemySpawners,
+                               [](const Ref<Spawner>& spawner) { return spawner->RemainingEnemies() <= 0; });
 }
 
 void Platform::OnSpawnEnemiesClear() {

@@ -18,6 +18,8 @@
 #include "library/RigidbodyExt.h"
 #include "library/Vector.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace KestroLibrary;
 

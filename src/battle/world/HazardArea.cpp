@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Timers.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

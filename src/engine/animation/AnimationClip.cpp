@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {

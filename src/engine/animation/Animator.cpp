@@ -6,6 +6,8 @@
 #include "engine/base/Prefetch.h"
 #include "engine/time/Time.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,10 @@
 
 #include "engine/animation/StateHook.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/base/Failures.h"
 #include "engine/base/Prefetch.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstring>

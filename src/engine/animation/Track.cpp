@@ -2,6 +2,10 @@
 
 #include "engine/reflect/Codec.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace engine {
 namespace {
 

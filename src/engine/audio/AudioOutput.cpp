@@ -5,6 +5,8 @@
 #include "engine/audio/Synthesizer.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 
 AudioOutput::~AudioOutput() {

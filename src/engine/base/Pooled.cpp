@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t MostLines = 0; // The sanitizer has to see each block come and go.
+constexpr std::size_t MaxLines = 0; // The sanitizer has to see each block come and go.
 #else
-constexpr std::size_t MostLines = 16;
+constexpr std::size_t MaxLines = 16;
 #endif
 constexpr std::size_t BlocksInASlab = 64;
 
@@ -21,7 +21,7 @@ struct FreeBlock {
 };
 
 /// By the cache lines in a block. Slabs are never given back.
-std::array<FreeBlock*, MostLines + 1> freeLists{};
+std::array<FreeBlock*, MaxLines + 1> freeLists{};
 
 std::size_t LinesFor(std::size_t size) {
     return (size + CacheLine - 1) / CacheLine;
@@ -29,7 +29,7 @@ std::size_t LinesFor(std::size_t size) {
 
 void AddSlab(std::size_t lines) {
     const std::size_t size = lines * CacheLine;
-    auto* slab = static_cast<std::byte*>(::operator new(size * BlocksInASlab, std::align_val_t(CacheLine)));
+    auto* slab = static_cast<std::byte*>(::operator new(size* BlocksInASlab, std::align_val_t(CacheLine)));
     for (std::size_t i = BlocksInASlab; i-- > 0;)
         freeLists[lines] = new (slab + i * size) FreeBlock{freeLists[lines]};
 }
@@ -38,7 +38,7 @@ void AddSlab(std::size_t lines) {
 
 void* Pooled::operator new(std::size_t size) {
     const std::size_t lines = LinesFor(size);
-    if (lines > MostLines)
+    if (lines > MaxLines)
         return ::operator new(size);
     if (!freeLists[lines])
         AddSlab(lines);
@@ -49,7 +49,7 @@ void* Pooled::operator new(std::size_t size) {
 
 void Pooled::operator delete(void* block, std::size_t size) {
     const std::size_t lines = LinesFor(size);
-    if (lines > MostLines)
+    if (lines > MaxLines)
         return ::operator delete(block);
     freeLists[lines] = new (block) FreeBlock{freeLists[lines]};
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -91,7 +93,9 @@ void ParticleSystem::OnLateFrame() {
 
 bool ParticleSystem::IsAnyPlayingBelow() {
     // The one that was playing a frame ago most likely still is.
-    const auto plays = [](const ParticleSystem* system) { return system && system->IsActiveAndEnabled() && system->IsPlaying(); };
+    const auto plays = [](const ParticleSystem* system) {
+        return system && system->IsActiveAndEnabled() && system->IsPlaying();
+    };
     if (plays(awaited.Get()))
         return true;
     const std::vector<ParticleSystem*> below = GetObject().GetAllInChildren<ParticleSystem>();

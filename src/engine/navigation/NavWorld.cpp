@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Collider::Describe(TypeBuilder<Collider>& type) {

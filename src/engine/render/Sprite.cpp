@@ -4,6 +4,8 @@
 #include "engine/render/SvgHeader.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

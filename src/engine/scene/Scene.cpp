@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Timers.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine::SceneLoader {
 namespace {
 
@@ -61,7 +63,8 @@ void ReadNextShare(Request& request) {
     library.Transaction([&] {
         if (!request.builder)
             request.builder.emplace(path, Content::Read(path));
-        request.builder->ReadComponents(static_cast<float>(request.step - ReadAheadSteps) / (BackgroundSteps - ReadAheadSteps));
+        request.builder->ReadComponents(static_cast<float>(request.step - ReadAheadSteps) /
+                                        (BackgroundSteps - ReadAheadSteps));
         if (request.step == BackgroundSteps)
             library.Keep(path, request.builder->TakeRoot());
     });

@@ -3,6 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Brush.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

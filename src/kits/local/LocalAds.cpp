@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kits {

@@ -31,6 +31,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace engine;
 using namespace GameSystem;
 

@@ -23,6 +23,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace engine;
 using namespace GameSystem;
 
@@ -97,7 +99,7 @@ void HeroHqController::OnStart() {
     SubscribeToGameEvents();
     const std::vector<HeadquarterData>& entries = hqConfig->HqData();
     view->HqName()->SetText(currentHqIndex < std::ssize(entries) ? entries[currentHqIndex].HqName()
-                                                               : CurrentHQ()->DisplayName());
+                                                                 : CurrentHQ()->DisplayName());
     view->GetObject().SetActive(false);
     view->HqCamera()->GetObject().SetActive(false);
     CurrentHQ()->Init();

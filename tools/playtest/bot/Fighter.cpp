@@ -11,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "playtest/Session.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -44,7 +46,8 @@ void Fighter::Play(const Player& player) {
     threats.Watch(hero);
     const Vec2 before = std::exchange(heading, SafestHeading(player, WantedHeading(player)));
     // The thumb comes to rest first, or lifting it would be a swipe. The battle begins only with a touch.
-    if (MustStopToShoot() && before == Vec2(0) && heading == before && BattleLabController::Instance->CurrentWaypoint()) {
+    if (MustStopToShoot() && before == Vec2(0) && heading == before &&
+        BattleLabController::Instance->CurrentWaypoint()) {
         LetGo();
         return session.RunFrames(FramesPerDecision);
     }

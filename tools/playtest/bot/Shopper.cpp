@@ -10,6 +10,8 @@
 #include "playtest/Sight.h"
 #include "screens/store/StoreViewController.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

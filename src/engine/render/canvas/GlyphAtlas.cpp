@@ -14,7 +14,8 @@ constexpr int ReachPixels = static_cast<int>(GlyphAtlas::Reach * Font::BitmapSiz
 /// How deep each pixel of a padded letter lies in it; outside, the depth is negative.
 class Depths {
 public:
-    Depths(const Font::Bitmap& bitmap, glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {
+    Depths(const Font::Bitmap& bitmap, glm::ivec2 size)
+        : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {
         for (int y = 0; y < bitmap.size.y; ++y)
             for (int x = 0; x < bitmap.size.x; ++x)
                 pixels[Index(x + ReachPixels, y + ReachPixels)].inside =
@@ -47,13 +48,14 @@ private:
         std::uint8_t toOtherKind = ReachPixels + Oversampling; ///< Within its column; no farther than matters.
     };
 
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * size.x + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * size.x + x; }
 
     void CarryDistances(int fromRow, int toRow) {
         for (int x = 0; x < size.x; ++x) {
             const Pixel& from = pixels[Index(x, fromRow)];
             Pixel& to = pixels[Index(x, toRow)];
-            to.toOtherKind = std::min<std::uint8_t>(to.toOtherKind, from.inside == to.inside ? from.toOtherKind + 1 : 1);
+            to.toOtherKind =
+                std::min<std::uint8_t>(to.toOtherKind, from.inside == to.inside ? from.toOtherKind + 1 : 1);
         }
     }
 
