@@ -43,7 +43,8 @@ protected:
     template <class Message>
     std::shared_ptr<std::vector<Message>> Record() {
         const auto heard = std::make_shared<std::vector<Message>>();
-        GameEvents::Receive<Message>().Subscribe(engine::Process(), [heard](const Message& message) { heard->push_back(message); });
+        GameEvents::Receive<Message>().Subscribe(engine::Process(),
+                                                 [heard](const Message& message) { heard->push_back(message); });
         return heard;
     }
 

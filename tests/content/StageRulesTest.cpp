@@ -79,7 +79,9 @@ protected:
 
     template <class Device>
     static bool Holds(const std::vector<Ref<Platform>>& platforms) {
-        return std::ranges::any_of(platforms, [](const Ref<Platform>& platform) { return platform->GetObject().GetInChildren<Device>(true) != nullptr; });
+        return std::ranges::any_of(platforms, [](const Ref<Platform>& platform) {
+            return platform->GetObject().GetInChildren<Device>(true) != nullptr;
+        });
     }
 
     static const Collider* Below(const Vec3& point, const char* layer) {
@@ -175,7 +177,8 @@ TEST_F(StageRules, TheTowersStagesShowEveryDeviceAndOfferEveryGift) {
     EXPECT_TRUE(Holds<KillZone>(platforms));
     EXPECT_TRUE(Holds<PersistentSpawner>(platforms));
     EXPECT_TRUE(Holds<DissolveWall>(platforms));
-    EXPECT_TRUE(std::ranges::any_of(platforms, [](const Ref<Platform>& platform) { return Authored<bool>(*platform, "bossPriority"); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        platforms, [](const Ref<Platform>& platform) { return Authored<bool>(*platform, "bossPriority"); }));
 
     std::set<GiftRewardType> gifts;
     // The first two are played during the onboarding, which has no crates.

@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     campaign.add_option("--shots", plan.shotsDir, "Saves each distinct screen and moments of each battle here");
 
-    CLI::App& monkeying = *app.add_subcommand("monkey", "Touches at random, with unreliable kits; the bot must be able to carry on")->footer("");
+    CLI::App& monkeying =
+        *app.add_subcommand("monkey", "Touches at random, with unreliable kits; the bot must be able to carry on")
+             ->footer("");
     monkeying.add_option("--frames", monkeyFrames, "How long, without the bot's turns")->required();
 
     CLI::App& killing = *app.add_subcommand("kill", "Kills campaigns with SIGKILL and checks that nothing is lost");

@@ -46,7 +46,8 @@ Session::Session(Options options) : options(std::move(options)) {
 Session::~Session() = default;
 
 void Session::Start() {
-    run = std::make_unique<Engine>(Engine::Options{.contentDir = options.contentDir, .saveDir = options.saveDir, .seed = options.seed});
+    run = std::make_unique<Engine>(
+        Engine::Options{.contentDir = options.contentDir, .saveDir = options.saveDir, .seed = options.seed});
     InstallLocalKits(*run, options.kits);
     if (options.size) {
         Screen::Current().width = options.size->x;

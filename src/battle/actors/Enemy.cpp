@@ -285,7 +285,8 @@ void Enemy::ShootEnemyProjectiles(int index) {
     if (index > std::ssize(Muzzles()))
         throw std::out_of_range("The enemy has no muzzle " + std::to_string(index));
 
-    for (const Ref<Transform>& muzzle : index > 0 ? Muzzles().subspan(static_cast<std::size_t>(index - 1), 1) : Muzzles()) {
+    for (const Ref<Transform>& muzzle :
+         index > 0 ? Muzzles().subspan(static_cast<std::size_t>(index - 1), 1) : Muzzles()) {
         Projectile& shot = Instantiate(*profile->PrefabProjectile(), muzzle->Position(), muzzle->Rotation());
         shot.SetOwner(this);
         shot.SetIgnoreEnemies(true);

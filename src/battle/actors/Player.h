@@ -77,9 +77,9 @@ private:
     engine::Ref<Waypoint> waypoint;
     engine::Ref<TargetReticle> reticle;
     engine::Vec3 inputMovement{0}; ///< The stick, in x and y.
-    int attackCounter = 0;      ///< Attacks in the current combo.
-    float attackResetTimer = 0; ///< Seconds since its last attack.
-    float attackTimer = 0;      ///< Seconds of this battle spent near enemies.
+    int attackCounter = 0;         ///< Attacks in the current combo.
+    float attackResetTimer = 0;    ///< Seconds since its last attack.
+    float attackTimer = 0;         ///< Seconds of this battle spent near enemies.
     bool canControlHero = false;
     bool canAutoAttack = false;
     bool initialized = false;

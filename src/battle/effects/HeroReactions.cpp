@@ -18,7 +18,8 @@ void HeroReactions::OnStart() {
             hurtSound->Play();
     });
     hero.OnActorDeath.Subscribe(*this, [this](Actor*) { Require<Animator>().SetBool("Down", true); });
-    GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(*this, [this] { Require<Animator>().SetBool("Down", false); });
+    GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(*this,
+                                                              [this] { Require<Animator>().SetBool("Down", false); });
     GameEvents::Receive<GameEvents::GameEnd>().Subscribe(*this, [this](const GameEvents::GameEnd& end) {
         if (end.isWin)
             Require<Animator>().SetBool("Victory", true);

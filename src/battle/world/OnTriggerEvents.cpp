@@ -38,7 +38,8 @@ void OnTriggerEvents::TogglePlayerControl(bool state) {
         battle.Joystick()->Activate();
     else
         battle.Joystick()->Deactivate();
-    Timers::AfterFrames(*this, 1, [state] { Player::Instance->ActorHero()->GetCharacterController()->SetEnabled(state); });
+    Timers::AfterFrames(*this, 1,
+                        [state] { Player::Instance->ActorHero()->GetCharacterController()->SetEnabled(state); });
     Player::Instance->SetCanControlHero(state);
     CameraManager::Instance->SetUsePosLerp(state);
     if (battle.GreenArrow())

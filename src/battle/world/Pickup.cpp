@@ -41,7 +41,8 @@ void Pickup::OnStart() {
     });
     GetTransform().SetRotation(AngleAxis(Random::Range(0.0f, 360.0f), WorldUp));
     rb->SetKinematic(false);
-    rb->AddImpulse(upForce * Vec3{Random::Range(0.0f, MaxDrift), Random::Range(MinLift, MaxLift), Random::Range(0.0f, MaxDrift)});
+    rb->AddImpulse(upForce *
+                   Vec3{Random::Range(0.0f, MaxDrift), Random::Range(MinLift, MaxLift), Random::Range(0.0f, MaxDrift)});
     trigger->SetEnabled(false);
 }
 

@@ -6,7 +6,8 @@ using namespace engine;
 
 void LoadingScreenConfig::Describe(TypeBuilder<LoadingScreenConfig>& type) {
     type.Field("waitTime", &LoadingScreenConfig::waitTime)
-        .Field("sceneName", &LoadingScreenConfig::sceneName).Field("readAhead", &LoadingScreenConfig::readAhead)
+        .Field("sceneName", &LoadingScreenConfig::sceneName)
+        .Field("readAhead", &LoadingScreenConfig::readAhead)
         .Field("messageInterval", &LoadingScreenConfig::messageInterval)
         .Field("messages", &LoadingScreenConfig::messages);
 }

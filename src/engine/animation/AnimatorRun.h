@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationRig.h"
 #include "engine/animation/StateHook.h"
 
+#include <map>
+
 namespace engine {
 
 /// The changing side of one animator: its parameters, the states it is in and the pose they make.

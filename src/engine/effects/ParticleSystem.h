@@ -79,8 +79,8 @@ private:
 
     std::vector<Particle> particles;
     Ref<ParticleSystem> awaited; ///< One below it that keeps the object from being destroyed.
-    float time = 0; ///< Into the cycle; below 0 during the delay.
-    float owed = 0; ///< The fraction of a particle that the rate has built up.
+    float time = 0;              ///< Into the cycle; below 0 during the delay.
+    float owed = 0;              ///< The fraction of a particle that the rate has built up.
     bool emitting = false;
     bool burstDue = false;
     bool hasPlayed = false;

@@ -94,10 +94,10 @@ struct ClassFieldInfo {
 
 /// What one Describe says of a class, with what it inherits first.
 struct TypeInfo {
-    std::string name;     ///< Without namespaces.
-    std::string fullName; ///< With dots, as in "KestroLibrary.Rotator".
+    std::string name;       ///< Without namespaces.
+    std::string fullName;   ///< With dots, as in "KestroLibrary.Rotator".
     std::size_t number = 0; ///< Counts the described classes, in no fixed order.
-    int order = 0;        ///< Lower numbers get their callbacks first.
+    int order = 0;          ///< Lower numbers get their callbacks first.
     std::string fileExtension;
     std::unique_ptr<Object> (*create)() = nullptr; ///< Null for abstract classes and plain records.
     std::vector<FieldInfo> fields;

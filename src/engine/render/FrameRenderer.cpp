@@ -74,7 +74,8 @@ struct FrameRenderer::State {
                 break;
             }
 
-        if (const float wanted = RenderPipeline::Current().RenderScale() * ScaleSteps; std::abs(wanted - scaleStep) > StepStickiness)
+        if (const float wanted = RenderPipeline::Current().RenderScale() * ScaleSteps;
+            std::abs(wanted - scaleStep) > StepStickiness)
             scaleStep = std::round(wanted);
         const float scale = scaleStep / ScaleSteps;
         Sized(world, glm::max(glm::round(Vec2(ScreenSize()) * scale), 1.0f)).Bind();

@@ -62,7 +62,9 @@ private:
         }
     };
 
-    static Turn TurnOf(Component& component) { return {component.type->order, component.serial, component, &component, component.transform}; }
+    static Turn TurnOf(Component& component) {
+        return {component.type->order, component.serial, component, &component, component.transform};
+    }
     static void Run(std::vector<Turn>& turns, void (Component::*callback)(), bool Component::*isUsed);
     static void MarkActivity(SceneObject& object, std::vector<SceneObject*>& changed);
     static void EnsureCreated(Component& component);

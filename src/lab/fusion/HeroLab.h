@@ -27,7 +27,8 @@ public:
     void Init();
     /// Replaces the materials in the room with a fresh offer.
     void SetupComputer();
-    static HeroMaterial& SpawnMaterialPrefab(MaterialBase& mat, const engine::Vec3& position, const engine::Quat& rotation);
+    static HeroMaterial& SpawnMaterialPrefab(MaterialBase& mat, const engine::Vec3& position,
+                                             const engine::Quat& rotation);
     const MaterialBench& Bench() const { return bench; }
 
     /// Whether taps are handled. Every tenth frame it is overwritten with CanHeroLabUpdate.

@@ -9,9 +9,8 @@ using glm::ivec2;
 namespace {
 
 TEST(ScreenFitTest, AWindowThatIsTooWideOrTooTallGetsBars) {
-    const std::tuple<ivec2, ivec2, ivec2> cases[] = {{{540, 960}, {0, 0}, {540, 960}},
-                                                     {{1920, 1080}, {555, 0}, {810, 1080}},
-                                                     {{300, 1000}, {0, 150}, {300, 700}}};
+    const std::tuple<ivec2, ivec2, ivec2> cases[] = {
+        {{540, 960}, {0, 0}, {540, 960}}, {{1920, 1080}, {555, 0}, {810, 1080}}, {{300, 1000}, {0, 150}, {300, 700}}};
     for (const auto& [window, origin, size] : cases) {
         EXPECT_EQ(ScreenFit::In(window).origin, origin);
         EXPECT_EQ(ScreenFit::In(window).size, size);

@@ -51,7 +51,8 @@ TEST_F(FrameRendererTest, DrawsEqualMeshesTogetherAndSkipsThoseOutOfView) {
 }
 
 TEST_F(FrameRendererTest, BlendsFadesDissolvesAndFogs) {
-    auto& block = Spawn<MeshRenderer>("components: {MeshRenderer: {model: {parts: [{box: 4, glow: 1, color: '#f00'}]}}}");
+    auto& block =
+        Spawn<MeshRenderer>("components: {MeshRenderer: {model: {parts: [{box: 4, glow: 1, color: '#f00'}]}}}");
     block.SetTint({1, 1, 1, 0.5f});
     EXPECT_EQ(Seen(0, 0), "202");
     block.SetTint({});
@@ -65,10 +66,9 @@ TEST_F(FrameRendererTest, BlendsFadesDissolvesAndFogs) {
 }
 
 TEST_F(FrameRendererTest, SpritesAreUprightWhetherDrawnOrTakenOfAModel) {
-    const char* sprites[] = {
-        R"({svg: '<svg viewBox="0 0 40 20"><rect width="20" height="10" fill="#0f0"/></svg>'})",
-        "{turn: 0, model: {style: {glow: 1}, parts: [{box: 1, at: [-0.5, 0.5, 0], color: '#0f0'}, "
-        "{box: 0.1, at: [0.95, -0.95, 0]}]}}"};
+    const char* sprites[] = {R"({svg: '<svg viewBox="0 0 40 20"><rect width="20" height="10" fill="#0f0"/></svg>'})",
+                             "{turn: 0, model: {style: {glow: 1}, parts: [{box: 1, at: [-0.5, 0.5, 0], color: '#0f0'}, "
+                             "{box: 0.1, at: [0.95, -0.95, 0]}]}}"};
     for (const char* sprite : sprites) {
         SceneObject& card = Spawn(fmt::format("{{rotation: [-90, 0, 0], components: {{MeshRenderer: {{model: {{parts: "
                                               "[{{plane: 8}}]}}, material: {{shader: Transparent, texture: {}}}}}}}}}",

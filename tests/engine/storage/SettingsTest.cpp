@@ -4,7 +4,6 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
-
 #include <fstream>
 
 using namespace engine;

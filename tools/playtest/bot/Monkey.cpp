@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 constexpr int LongestRound = 8000; // Frames.
-constexpr float AdSeconds = 3.5f;    // Left to itself it would close nearly every ad before the reward.
+constexpr float AdSeconds = 3.5f;  // Left to itself it would close nearly every ad before the reward.
 constexpr int SecondsInADay = 24 * 60 * 60;
 } // namespace
 

@@ -91,8 +91,8 @@ std::optional<Vec2> Terrain::NextStop(const Vec2& from, const Vec2& goal, float 
         const Vec2 center = CenterOf(cell);
         const Vec2 doorstep = goal + ClampLength(center - goal, 2 * CellSize);
         if (glm::distance(center, goal) <= reach && IsClear(center, doorstep, Ground::Harmful)) {
-            while (visits.at(cell).cameFrom != start &&
-                   (glm::distance(from, CenterOf(cell)) > LongestShortcut || !IsClear(from, CenterOf(cell), Ground::Free)))
+            while (visits.at(cell).cameFrom != start && (glm::distance(from, CenterOf(cell)) > LongestShortcut ||
+                                                         !IsClear(from, CenterOf(cell), Ground::Free)))
                 cell = visits.at(cell).cameFrom;
             return cell == start ? from : CenterOf(cell);
         }

@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view WildNumbers[] = {"0",      "0",          "-1",          "-1000", "0.000001", "1000",
                                             "100000", "2147483647", "-2147483648", "1e30",  "-1e30",    "1e-30"};
 constexpr std::string_view WildWords[] = {"", "~", "[]", "{}", "\"\"", ".", "..", "remove", "true", "$x", "*x", "nan"};
-constexpr std::string_view WildCharacters[] = {"", "{", "}", "[", "]", ":", "\"", "<", "#", "\t", "\n", "\xff", {"\0", 1}};
+constexpr std::string_view WildCharacters[] = {"",  "{", "}",  "[",  "]",    ":",      "\"",
+                                               "<", "#", "\t", "\n", "\xff", {"\0", 1}};
 
 struct Span {
     std::size_t start = 0;
@@ -38,7 +39,9 @@ std::vector<Span> Runs(const std::string& text, Test belongs) {
 }
 
 std::vector<Span> Words(const std::string& text) {
-    return Runs(text, [](unsigned char c) { return std::isalnum(c) || std::string_view("_-./#$").find(c) != std::string_view::npos; });
+    return Runs(text, [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("_-./#$").find(c) != std::string_view::npos;
+    });
 }
 
 std::vector<Span> Numbers(const std::string& text) {
@@ -64,8 +67,9 @@ Span AnyNumber(const std::string& text, const std::vector<Span>& numbers, engine
 Mutation Replace(std::string text, Span span, std::string_view with) {
     constexpr std::size_t LongestQuote = 60;
     const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(span.start), '\n') + 1;
-    std::string story = fmt::format("{}: {:?} became {:?}", line, text.substr(span.start, std::min(span.length, LongestQuote)),
-                                    with.substr(0, LongestQuote));
+    std::string story =
+        fmt::format("{}: {:?} became {:?}", line, text.substr(span.start, std::min(span.length, LongestQuote)),
+                    with.substr(0, LongestQuote));
     return {text.replace(span.start, span.length, with), std::move(story)};
 }
 

@@ -19,7 +19,7 @@ public:
         for (int y = 0; y < bitmap.size.y; ++y)
             for (int x = 0; x < bitmap.size.x; ++x)
                 pixels[Index(x + ReachPixels, y + ReachPixels)].inside =
-                    bitmap.pixels[static_cast<std::size_t>(y * bitmap.size.x + x)] >= 128;
+                    bitmap.pixels[static_cast<std::size_t>(y) * bitmap.size.x + x] >= 128;
         for (int y = 1; y < size.y; ++y)
             CarryDistances(y - 1, y);
         for (int y = size.y - 1; y > 0; --y)

@@ -143,17 +143,17 @@ private:
             const Color color = Shaded(Lerp(colors.bottom, colors.top, height), style.shade);
             const auto stretch = static_cast<std::size_t>(Clamp01(from.uv.y) * float(boneNumbers.size()));
             vertices.push_back({.position = placement.toModel * Vec4(from.position, 1),
-                                     .normal = Normalized(forNormals * from.normal) * glm::length(from.normal),
-                                     .color = color.WithAlpha(color.a * from.alpha),
-                                     .uv = from.uv,
-                                     .glow = style.glow.value_or(0),
-                                     .gloss = style.gloss.value_or(0),
-                                     .rim = IsCurved(shape)       ? 1
-                                            : IsSheet(shape.kind) ? 0
-                                                                  : FlatFaceRim,
-                                     .outline = outline,
-                                     .swell = linear * (from.position - bounds.center) * style.swell.value_or(0),
-                                     .bone = boneNumbers[std::min(stretch, boneNumbers.size() - 1)]});
+                                .normal = Normalized(forNormals * from.normal) * glm::length(from.normal),
+                                .color = color.WithAlpha(color.a * from.alpha),
+                                .uv = from.uv,
+                                .glow = style.glow.value_or(0),
+                                .gloss = style.gloss.value_or(0),
+                                .rim = IsCurved(shape)       ? 1
+                                       : IsSheet(shape.kind) ? 0
+                                                             : FlatFaceRim,
+                                .outline = outline,
+                                .swell = linear * (from.position - bounds.center) * style.swell.value_or(0),
+                                .bone = boneNumbers[std::min(stretch, boneNumbers.size() - 1)]});
             return baked[index] = static_cast<std::uint32_t>(vertices.size() - 1);
         };
         // The shell is inside out, so that only its far side shows around the shape.
