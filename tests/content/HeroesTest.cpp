@@ -6,6 +6,7 @@
 #include "core/config/BuffData.h"
 #include "core/config/HeroDatabase.h"
 #include "core/config/MaterialBase.h"
+#include "core/config/MaterialDatabase.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/PositionConstraint.h"
@@ -76,7 +77,8 @@ TEST_F(HeroesTest, EveryPairMakesOneHeroWithWhatTheRulesNeed) {
         EXPECT_TRUE(prefab.Require<Player>().TopCamPos()->Get<PositionConstraint>());
         EXPECT_TRUE(prefab.Require<Player>().ShoulderCamPos());
     }
-    EXPECT_EQ(pairs.size(), 30u);
+    const MaterialDatabase& materials = Content::Load<MaterialDatabase>("catalogue/material_database");
+    EXPECT_EQ(pairs.size(), materials.BodyParts().size() * materials.Elements().size());
 }
 
 TEST_F(HeroesTest, EveryHeroPlaysItsIntroAndStaysWhereTheLabPutsIt) {
