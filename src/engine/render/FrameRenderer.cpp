@@ -34,6 +34,17 @@ const RenderTarget& Sized(std::optional<RenderTarget>& target, glm::ivec2 size) 
     return *target;
 }
 
+/// In the order of drawing. A camera that clears covers all those before it, which are left out.
+std::vector<Camera*> ShownCameras() {
+    std::vector<Camera*> shown;
+    for (Camera* camera : Camera::All()) {
+        if (camera->Clear() != ClearMode::Depth)
+            shown.clear();
+        shown.push_back(camera);
+    }
+    return shown;
+}
+
 Ambience AmbienceOf(const Camera& camera, const View& view) {
     Ambience ambience = Ambience::Studio(view);
     ambience.lighting = Lighting::Current();
@@ -64,15 +75,9 @@ struct FrameRenderer::State {
     /// Gives what the cameras drew; null when there are none.
     const RenderTarget* DrawCameras(int mostNewPictures) {
         gpu.BeginFrame(mostNewPictures);
-        std::vector<Camera*> cameras = Camera::All();
+        const std::vector<Camera*> cameras = ShownCameras();
         if (cameras.empty())
             return nullptr;
-        // A camera that clears covers all those before it.
-        for (std::size_t i = cameras.size() - 1; i > 0; --i)
-            if (cameras[i]->Clear() != ClearMode::Depth) {
-                cameras.erase(cameras.begin(), cameras.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
 
         if (const float wanted = RenderPipeline::Current().RenderScale() * ScaleSteps;
             std::abs(wanted - scaleStep) > StepStickiness)
@@ -120,7 +125,7 @@ struct FrameRenderer::State {
             Cover(*picture, picture->Size() == ScreenSize());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        canvasPainter.PaintOverlay();
+        canvasPainter.PaintOverlay(ShownCameras());
     }
 
     Gpu gpu;

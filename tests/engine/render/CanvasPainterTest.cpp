@@ -76,6 +76,16 @@ TEST_F(CanvasPainterTest, ALetterIsCentredAndOutlinedOnEitherKindOfCanvas) {
     }
 }
 
+TEST_F(CanvasPainterTest, ACanvasOnTopOfTheWorldSortsAmongThoseOfTheScreen) {
+    Spawn("{rect: {size: 40}, components: {Canvas: {mode: World, sortOrder: 1}, Image: {color: '#f00'}}}");
+    Spawn("{rect: {}, components: {Canvas: {}, Image: {color: '#0f0'}}}");
+    Spawn("{rect: {}, components: {Canvas: {sortOrder: 2}}, children: {Over: {rect: {size: 8}, components: {Image: "
+          "{}}}}}");
+    EXPECT_EQ(Seen(30, 0), "040");
+    EXPECT_EQ(Seen(12, 0), "400");
+    EXPECT_EQ(Seen(0, 0), "444");
+}
+
 TEST_F(CanvasPainterTest, AnImmediateLabelHangsFromTheTopLeftForOneFrame) {
     DrawLabel({{50, 0}, {50, 100}}, "I", 60, {0, 1, 0});
     EXPECT_EQ(Seen(8, 20), "040");

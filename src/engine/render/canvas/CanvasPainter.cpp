@@ -8,9 +8,8 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/WidgetWalk.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -33,6 +32,25 @@ float PixelsPerUnit(const Mat4& toClip) {
     return std::max(along(0), along(1));
 }
 
+struct Sighting {
+    const Canvas* canvas;
+    Mat4 worldToClip;
+};
+
+/// The canvases in the world that a camera sees, either those on top or the rest: by sort order, then from far to near.
+std::vector<Sighting> SeenBy(const Camera& camera, const View& view, bool onTop) {
+    const auto distance = [&](const Canvas* canvas) { return view.DistanceTo(canvas->GetTransform().Position()); };
+    std::vector<Sighting> sightings;
+    for (const Canvas* canvas : Canvas::Sorted())
+        if (canvas->Mode() == CanvasMode::World && canvas->Root().IsOnTop() == onTop &&
+            camera.Layers().Has(canvas->GetObject().Layer()) && distance(canvas) < camera.FarClip())
+            sightings.push_back({canvas, view.worldToClip});
+    std::ranges::stable_sort(sightings, {}, [&](const Sighting& seen) {
+        return std::pair(seen.canvas->SortOrder(), -distance(seen.canvas));
+    });
+    return sightings;
+}
+
 } // namespace
 
 CanvasPainter::CanvasPainter(Gpu& gpu)
@@ -40,32 +58,24 @@ CanvasPainter::CanvasPainter(Gpu& gpu)
       letterProgram(gpu.GetProgram("widget", "LETTER")), batcher(gpu) {}
 
 void CanvasPainter::PaintInView(const Camera& camera, const View& view) {
-    std::vector<Canvas*> canvases = Canvas::Sorted();
-    const auto distance = [&](const Canvas* canvas) { return view.DistanceTo(canvas->GetTransform().Position()); };
-    std::erase_if(canvases, [&](const Canvas* canvas) {
-        return canvas->Mode() != CanvasMode::World || !camera.Layers().Has(canvas->GetObject().Layer()) ||
-               !(distance(canvas) < camera.FarClip());
-    });
-    std::ranges::stable_sort(canvases, {},
-                             [&](const Canvas* canvas) { return std::pair(canvas->SortOrder(), -distance(canvas)); });
-    for (const bool onTop : {false, true}) {
-        for (const Canvas* canvas : canvases)
-            if (canvas->Root().IsOnTop() == onTop)
-                PaintCanvas(*canvas, view.worldToClip);
-        if (onTop)
-            glDisable(GL_DEPTH_TEST);
-        batcher.Flush();
-    }
-    glEnable(GL_DEPTH_TEST);
+    for (const Sighting& seen : SeenBy(camera, view, false))
+        PaintCanvas(*seen.canvas, seen.worldToClip);
+    batcher.Flush();
 }
 
-void CanvasPainter::PaintOverlay() {
+void CanvasPainter::PaintOverlay(std::span<Camera* const> cameras) {
+    std::vector<Sighting> shown;
+    for (const Camera* camera : cameras)
+        std::ranges::copy(SeenBy(*camera, camera->GetView(), true), std::back_inserter(shown));
     for (const Canvas* canvas : Canvas::Sorted()) {
         if (canvas->Mode() == CanvasMode::World)
             continue;
         const Camera* camera = canvas->GetCamera();
-        PaintCanvas(*canvas, camera ? camera->GetView().worldToClip : PixelsToClip());
+        shown.push_back({canvas, camera ? camera->GetView().worldToClip : PixelsToClip()});
     }
+    std::ranges::stable_sort(shown, {}, [](const Sighting& seen) { return seen.canvas->SortOrder(); });
+    for (const Sighting& seen : shown)
+        PaintCanvas(*seen.canvas, seen.worldToClip);
     PaintLabels();
     batcher.Flush();
     atlas.PrepareNext();

@@ -4,6 +4,8 @@
 #include "engine/render/canvas/QuadBatcher.h"
 #include "engine/ui/Brush.h"
 
+#include <span>
+
 namespace engine {
 
 class Camera;
@@ -18,10 +20,12 @@ class CanvasPainter final : private Brush {
 public:
     explicit CanvasPainter(Gpu& gpu);
 
-    /// After all else that `camera` sees, with the depth test on. The target is scaled by the render scale.
+    /// The world's canvases that things may hide: after all else that `camera` sees, with the depth test on. The target
+    /// is scaled by the render scale.
     void PaintInView(const Camera& camera, const View& view);
-    /// After the last camera, at the screen's size, with the depth test off.
-    void PaintOverlay();
+    /// The screen's canvases and those on top of the world that `cameras` see, in one sort order: after the last
+    /// camera, at the screen's size, with the depth test off.
+    void PaintOverlay(std::span<Camera* const> cameras);
 
 private:
     /// How the graphic that is being painted gets onto the screen.
