@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavWorld.h"
 
+#include <span>
+
 namespace engine {
 
 int NavMesh::AreaFromName(std::string_view name) {
