@@ -108,6 +108,7 @@ void HeroLab::SubscribeToGameEvents() {
 
 void HeroLab::Init() {
     RefreshMaterials();
+    show.Invite();
     obStep = PrefsManager::GetObStep();
     bodyPartSelected = !IsFirstFusion();
     if (Core::IsObDone())
@@ -127,13 +128,11 @@ void HeroLab::LayOutOnboardingStep() {
         kits::Analytics().Design("OnBoarding:Start", Time::Now());
     kits::Analytics().Design(fmt::format("OnBoarding:ObStep_{:02}", obStep), Time::Now());
 
-    // The later steps happen on other screens, and leave the room empty, with no invitation to fuse.
+    // The later steps happen on other screens, and leave the room empty.
     if (obStep == OnboardingStep::FirstFusion) {
-        show.Invite();
         bench.Place(*obEyes, 1);
         bench.Place(*obFireGem, 0);
     } else if (obStep == OnboardingStep::SecondFusion) {
-        show.Invite();
         bench.Place(*obArms, 1);
         bench.Place(*obFireGem, 0);
         bench.Place(*obIceCube, 1);
@@ -141,7 +140,6 @@ void HeroLab::LayOutOnboardingStep() {
 }
 
 void HeroLab::SetupComputer() {
-    show.Invite();
     isComputerSetUp = true;
     bodyPartSelected = true;
     materialDatabase->UpdateMaterialAvailability();
