@@ -8,6 +8,7 @@
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
