@@ -149,8 +149,9 @@ void CrateScreen::SetHeroCards() const {
 
 Routine CrateScreen::MoveCards() const {
     const Ref<Transform> strip = screen.GetView().CardHolder();
-    for (float elapsed = 0;; elapsed += Time::Delta()) {
+    for (float elapsed = 0;;) {
         strip->SetLocalPosition(Vector::SubFromX(strip->LocalPosition(), StripUnitsPerFrame));
+        elapsed += Time::Delta();
         if (elapsed > StripRefillPeriod) {
             SetHeroCards();
             elapsed = 0;
