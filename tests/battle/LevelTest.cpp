@@ -196,7 +196,7 @@ TEST_F(LevelTest, AWaveIsDrawnUntilItsBudgetOrItsCapIsSpent) {
 
 TEST_F(LevelTest, AnEncounterFiresWhenItsGroupHasDiedAndThePlatformClearsWithItsLastTarget) {
     WriteStage("Arena, Goal", R"(Arena: {extends: templates/test/parts/arena, position: [0, 0, 10],
-        components: {Platform: {targetedEnemiesForExit: [A, B, C], encounterHandler: .}, EventFunctions: {},
+        components: {Platform: {targetedEnemiesForExit: [A, B, C, C], encounterHandler: .}, EventFunctions: {},
             PlatformEncounterHandler: {encounters: [{enemiesForEvent: [A, B], eventToInvoke: {call: Event_RaisePlatform, with: Bridge}}]}},
         children: {A: {extends: templates/test/figures/enemy}, B: {extends: templates/test/figures/enemy}, C: {extends: templates/test/figures/enemy}}},
         Bridge: {position: [3, -4, 20]})");

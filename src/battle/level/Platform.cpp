@@ -90,7 +90,10 @@ void Platform::OnSpawnEnemiesClear() {
 }
 
 void Platform::OnTargettedEnemyDeath(const Enemy& enemy) {
-    std::erase(targetedEnemiesForExit, &enemy);
+    // Each listing of an enemy has a handler of its own, so each takes off one entry and the way opens once.
+    if (const auto listed = std::find(targetedEnemiesForExit.begin(), targetedEnemiesForExit.end(), &enemy);
+        listed != targetedEnemiesForExit.end())
+        targetedEnemiesForExit.erase(listed);
     if (!targetedEnemiesForExit.empty())
         return;
     ++wavesCleared;
