@@ -1,5 +1,7 @@
 #include "engine/render/SvgHeader.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -8,6 +10,9 @@
 namespace engine {
 
 namespace {
+
+constexpr float SmallestMeasure = 0.001f;
+constexpr float LargestMeasure = 100000;
 
 /// Those that the attribute's value starts with; none when it is missing.
 std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
@@ -51,6 +56,11 @@ SvgHeader::SvgHeader(const std::string& svg) {
         viewBox = {0, 0, size};
     if (size.x <= 0 || size.y <= 0 || viewBox[2] <= 0 || viewBox[3] <= 0)
         throw std::invalid_argument("the drawing needs a width and a height, or a viewBox");
+    // The rasteriser scales the view box to the pixels asked for, and at absurd scales it never finishes.
+    for (const float measure : {size.x, size.y, viewBox[2], viewBox[3]})
+        if (measure < SmallestMeasure || measure > LargestMeasure)
+            throw std::invalid_argument(fmt::format("the drawing's width, height and viewBox measure from {} to {}",
+                                                    SmallestMeasure, LargestMeasure));
 
     const auto edges = NumbersOf(tag, "data-border");
     if (edges.size() == 4)

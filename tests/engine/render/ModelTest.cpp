@@ -93,9 +93,16 @@ TEST_F(ModelTest, MistakesAreReportedAtLoad) {
 }
 
 TEST_F(ModelTest, ADrawingThatCannotBeRasterisedIsRefusedAtLoad) {
-    Content::Overlay("blot.svg", fmt::format(R"(<svg width="8" height="8" {}></svg>)", '\0'));
-    EXPECT_THAT([] { Content::Load<Sprite>("blot"); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("content/blot.svg:1")));
+    // A zero byte stops the rasteriser reading, and a sliver of a view box scales it into a hang.
+    const std::string drawings[] = {
+        fmt::format(R"(<svg width="8" height="8" {}></svg>)", '\0'), R"(<svg width="1440" height="1e-30"></svg>)",
+        R"(<svg width="8" height="8" viewBox="0 0 8 1e-9"></svg>)", R"(<svg width="1e30" height="8"></svg>)"};
+    for (const std::string& drawing : drawings) {
+        SCOPED_TRACE(drawing);
+        Content::Overlay("blot.svg", drawing);
+        EXPECT_THAT([] { Content::Load<Sprite>("blot"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("content/blot.svg:1")));
+    }
 }
 
 TEST_F(ModelTest, MirroredPartsFollowTheOtherBoneAboutItsJoint) {
