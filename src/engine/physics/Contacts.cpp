@@ -12,19 +12,28 @@ void Contacts::Add(const ColliderProxy& a, const ColliderProxy& b) {
     found.push_back(a.id < b.id ? Contact{sideA, sideB} : Contact{sideB, sideA});
 }
 
+bool Contacts::Reaches(Cursor& cursor, Cursor end, const Ids& key) {
+    while (cursor != end && cursor->Key() < key)
+        ++cursor;
+    return cursor != end && cursor->Key() == key;
+}
+
 void Contacts::Deliver() {
     std::ranges::sort(found, {}, &Contact::Key);
     found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
 
-    if (kind == Kind::Trigger)
+    if (kind == Kind::Trigger) {
+        Cursor inFound = found.begin();
         for (const Contact& contact : known)
-            if (!std::ranges::binary_search(found, contact.Key(), {}, &Contact::Key))
+            if (!Reaches(inFound, found.end(), contact.Key()))
                 Tell(contact, TriggerPhase::Exit);
+    }
 
     // A contact that ended before it was told is forgotten, so that no exit comes without its enter.
     auto kept = found.begin();
+    Cursor inKnown = known.begin();
     for (const Contact& contact : found) {
-        const bool isNew = !std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key);
+        const bool isNew = !Reaches(inKnown, known.end(), contact.Key());
         const bool isTold = (isNew || kind == Kind::Trigger) && IsLive(contact.first) && IsLive(contact.second);
         if (isTold)
             Tell(contact, isNew ? TriggerPhase::Enter : TriggerPhase::Stay);

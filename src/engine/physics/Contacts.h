@@ -27,11 +27,17 @@ private:
         Ref<Collider> collider;
         Ref<RigidBody> body;
     };
+    using Ids = std::pair<std::uint64_t, std::uint64_t>; ///< Of the two proxies, the lower first.
     struct Contact {
         Side first, second;
 
-        auto Key() const { return std::pair(first.id, second.id); }
+        Ids Key() const { return {first.id, second.id}; }
     };
+    using Cursor = std::vector<Contact>::const_iterator;
+
+    /// Moves `cursor` on to `key` or past where it would be. Both lists are sorted, and searched in rising order, so
+    /// a whole pass costs as much as walking them once, where a search for each key would cost a logarithm more.
+    static bool Reaches(Cursor& cursor, Cursor end, const Ids& key);
 
     static bool IsLive(const Side& side);
     void Tell(const Contact& contact, TriggerPhase phase) const;
