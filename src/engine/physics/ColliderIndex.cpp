@@ -3,10 +3,12 @@
 namespace engine {
 namespace {
 
-// A box is padded all round, and by a few steps' travel ahead, so that most moves leave the tree alone.
+// A box is padded all round, and by several steps' travel ahead, so that most moves leave the tree alone. In a large
+// crowd a move in the tree waits for memory at every level, while the few more pairs that a longer box meets are
+// tested exactly and cheaply.
 constexpr float Padding = 0.15f;
-constexpr float StepsAhead = 4;
-constexpr float MaxPaddingAhead = 2;
+constexpr float StepsAhead = 8;
+constexpr float MaxPaddingAhead = 4;
 
 btDbvtVolume BoxOf(const Bounds& bounds) {
     return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
