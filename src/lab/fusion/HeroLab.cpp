@@ -166,7 +166,8 @@ bool HeroLab::CanHeroLabUpdate() const {
 }
 
 void HeroLab::OnFrame() {
-    if (!updateHeroLab || !Input::PointerUp())
+    // The periodic gate may be up to nine frames old, and a menu opened since then covers the lab already.
+    if (!updateHeroLab || !Input::PointerUp() || !CanHeroLabUpdate())
         return;
     // A tap on a button, an ad or a purchase dialogue is not meant for the material behind it.
     if (EventSystem::TopMost(Input::PointerPosition()))

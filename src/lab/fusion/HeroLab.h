@@ -31,7 +31,8 @@ public:
                                              const engine::Quat& rotation);
     const MaterialBench& Bench() const { return bench; }
 
-    /// Whether taps are handled. Every tenth frame it is overwritten with CanHeroLabUpdate.
+    /// Whether taps are handled, as far as CanHeroLabUpdate also allows at the tap. Every tenth frame it is
+    /// overwritten with CanHeroLabUpdate.
     bool UpdateHeroLab() const { return updateHeroLab; }
     void SetUpdateHeroLab(bool on) { updateHeroLab = on; }
     /// No other menu or popup covers the lab.

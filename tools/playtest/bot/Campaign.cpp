@@ -86,7 +86,13 @@ void Campaign::Act() {
         fighter.LetGo();
         shopper.Answer();
     } else if (player && player->CanControlHero()) {
-        Fight(*player);
+        // A menu over the battle swallows the thumb, so it is closed first.
+        if (Shopper::HasMenuOpen()) {
+            fighter.LetGo();
+            shopper.CloseMenu();
+        } else {
+            Fight(*player);
+        }
     } else {
         fighter.LetGo();
         if (scene && !player && !shopper.RunErrand())

@@ -64,6 +64,9 @@ constexpr Reply Replies[] = {
     {"CloseSettings"},
 };
 
+/// Each menu's close button.
+constexpr std::string_view CloseButtons[] = {"CloseHeadquarters", "CloseCollection", "CloseStore", "CloseSettings"};
+
 template <class Menu>
 bool IsOpen() {
     return std::ranges::count(MenuController::MenusOpen(), Ref<MenuController>(FindFirst<Menu>())) > 0;
@@ -95,6 +98,18 @@ void Shopper::Answer() {
     const Ref<SceneObject> tapped = button;
     if (button && hand.Tap(*button) && isOffer)
         offersTried.push_back(tapped);
+    hand.Wait(0.2f);
+}
+
+bool Shopper::HasMenuOpen() {
+    return std::ranges::any_of(MenuController::MenusOpen(),
+                               [](const Ref<MenuController>& menu) { return static_cast<bool>(menu); });
+}
+
+void Shopper::CloseMenu() {
+    for (const std::string_view name : CloseButtons)
+        if (hand.TapButton(name))
+            break;
     hand.Wait(0.2f);
 }
 

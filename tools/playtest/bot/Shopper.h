@@ -15,6 +15,10 @@ public:
     /// Whether a popup waits for a tap.
     bool HasQuestion() const { return NextAnswer().button != nullptr; }
     void Answer();
+    /// Whether a menu is open, as one left over a battle.
+    static bool HasMenuOpen();
+    /// Taps the close button of the menu that is open.
+    void CloseMenu();
     /// Takes one step in the menus of the lab. False when nothing is left to do there.
     bool RunErrand();
 
