@@ -50,6 +50,17 @@ TEST_F(ActorsTest, ALethalPushCarriesTheBodyAndKillsItOnlyWhenTheLastPushEnds) {
     EXPECT_GT(enemy.Position().x, 3);
 }
 
+TEST_F(ActorsTest, AChargersDashCannotCancelTheDeathOfALethalPush) {
+    Enemy& charger = AddEnemy({0, 0, 8}, "dashForce: 19", "destroyTime: 5");
+    charger.ForcePush({5, 0, 0}, 0.2f, true);
+    charger.ReceiveDamage(99);
+    RunSeconds(0.1f);
+    // Its clip's dash event, as it fires in the middle of the knock.
+    charger.DashForward(0.3f);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(charger.IsAlive());
+}
+
 TEST_F(ActorsTest, BuffsCompoundUpToTheirLimitRoundHalvesToEvenAndNeverHeal) {
     const BuffData& buff = BuffOf(
         "buff",

@@ -209,7 +209,8 @@ void Actor::KnockBack(const Vec3& origin, float strength) {
 
 void Actor::ForcePush(Vec3 force, float period, bool lethal) {
     forcePushRoutine.Stop();
-    lethalForcePush = lethal;
+    // An actor at 0 health only waits for its push to end: whatever push replaces it still ends in death.
+    lethalForcePush = lethal || health <= 0;
     forcePushRoutine = StartRoutine(ForcePushRoutine(force, period));
 }
 
