@@ -1,6 +1,7 @@
 #include "battle/BattleTest.h"
 
 #include "battle/level/Platform.h"
+#include "battle/world/CrateSpawner.h"
 #include "battle/world/HazardArea.h"
 #include "battle/world/PersistentSpawner.h"
 #include "battle/world/Pickup.h"
@@ -76,6 +77,20 @@ TEST_F(WorldTest, ACrateAppearsWithItsPlatformsClearingAndHoldsTheHeroUntilTheGi
     Visit("Crate");
     EXPECT_EQ(opened->size(), 1u);
     EXPECT_TRUE(Player::Instance->CanControlHero() && TheHero().CanAttack() && Named("Joystick").IsActive());
+}
+
+TEST_F(WorldTest, ACrateWalkedPastClosesWithAnyGiftBoxAndThenStaysShut) {
+    WriteStage("Goal", "Arena: {extends: templates/test/parts/arena, position: [9, 0, 9], children: {Crate: {extends: "
+                       "templates/props/crate}}}");
+    StartBattle();
+    const auto opened = Record<GameEvents::ActivateGiftBox>();
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
+    RunFrames();
+    GameEvents::Publish(GameEvents::CloseGiftBox{});
+    RunSeconds(1);
+    Visit("Crate");
+    EXPECT_TRUE(opened->empty());
+    EXPECT_TRUE(Named("Crate").Require<CrateSpawner>().IsOpened());
 }
 
 TEST_F(WorldTest, ATimedSpawnerTakesItsTemplatesInTurnAndLocksAtItsCount) {

@@ -56,6 +56,8 @@ void CrateSpawner::OnCrateTriggerEnter(const Collider& other) {
 void CrateSpawner::CloseCrate() {
     if (!GetObject().IsActive())
         return;
+    // A crate the hero walked past shrinks away with the others, and its trigger must not open it afterwards.
+    activated = true;
     anim->Play("CrateClose");
     Player::Instance->EnableControl();
 }
