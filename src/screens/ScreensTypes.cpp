@@ -11,6 +11,7 @@
 #include "screens/lab/ButtonSide.h"
 #include "screens/lab/LabView.h"
 #include "screens/lab/LabViewController.h"
+#include "screens/loading/ConsentDialogue.h"
 #include "screens/loading/LoadingScreen.h"
 #include "screens/loading/LoadingSpinner.h"
 #include "screens/menu/UiManager.h"
@@ -27,7 +28,7 @@
 
 void RegisterScreensTypes() {
     using engine::RegisterTypes;
-    RegisterTypes<LoadingScreen, LoadingSpinner, UiManager, TimingMiniGame>();
+    RegisterTypes<LoadingScreen, LoadingSpinner, ConsentDialogue, UiManager, TimingMiniGame>();
     RegisterTypes<LabViewController, LabView, ButtonSide, SettingsController, SettingsView>();
     RegisterTypes<StoreViewController, StoreView, PurchaseButton>();
     RegisterTypes<HeroPackOfferController, HeroPackOfferView, PassiveRewardController, PassiveRewardView>();

@@ -12,15 +12,21 @@ namespace {
 
 class LoadingScreenTest : public ScreensTest {
 protected:
-    void Show(const std::string& tips) {
+    void Show(const std::string& tips, bool asksConsent = false) {
         Write("scenes/game", "children: {}");
+        const std::string consent = R"(
+              ConsentDialogue:
+                onCompleted: {target: ., call: OnCompleted}
+                onClosed: {target: ., call: OnClosed})";
         Spawn(R"(
             name: Tip
             rect: {}
             components:
               Text: {}
-              Slider: {}
-              LoadingScreen:
+              Slider: {})" +
+              (asksConsent ? consent : "") + R"(
+              LoadingScreen:)" +
+              (asksConsent ? "\n                consentDialogue: ." : "") + R"(
                 messages: .
                 progressSlider: .
                 loadingScreenConfig: {waitTime: 2, messageInterval: 0.5, messages: )" +
@@ -54,6 +60,36 @@ TEST_F(LoadingScreenTest, AConsentDialogueIsRecordedAndItsClosingSkipsTheWait) {
     screen.OnClosed();
     EXPECT_EQ(Settings::GetString("GDPRCompleted"), "true");
     EXPECT_TRUE(RunUntil(GameIsUp, 0.1f));
+}
+
+TEST_F(LoadingScreenTest, TheFirstLaunchWaitsForTheConsentDialogueAndLaterOnesAreNotAsked) {
+    struct Case {
+        const char* name;
+        bool answeredBefore;
+        std::optional<kits::ConsentError> error;
+        bool recorded;
+    };
+    for (const auto& [name, answeredBefore, error, recorded] : {
+             Case{"first launch", false, std::nullopt, true},
+             Case{"a flow that fails", false, kits::ConsentError{3, "no network"}, false},
+             Case{"a later launch", true, std::nullopt, true},
+         }) {
+        SCOPED_TRACE(name);
+        Restart();
+        kit->ads.finishConsent = nullptr;
+        if (answeredBefore)
+            Settings::SetString("GDPRCompleted", "true");
+        Show("[A]", true);
+        RunSeconds(3);
+        if (!answeredBefore) {
+            ASSERT_TRUE(kit->ads.finishConsent);
+            EXPECT_FALSE(GameIsUp());
+            kit->ads.finishConsent(error);
+        }
+        EXPECT_FALSE(answeredBefore && kit->ads.finishConsent);
+        EXPECT_TRUE(RunUntil(GameIsUp, 0.1f));
+        EXPECT_EQ(Settings::HasKey("GDPRCompleted"), recorded);
+    }
 }
 
 TEST_F(LoadingScreenTest, TheGameLoadsWithoutTips) {

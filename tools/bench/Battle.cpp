@@ -42,8 +42,9 @@ void Battle::Await(std::string_view what, const std::function<bool()>& condition
 }
 
 void Battle::Begin() {
+    // The first launch asks for consent before the game shows.
     for (const char* material : {"BodyPartSpot1", "ElementSpot1"})
-        Await(material, [&] { return hand.TapAnyOf(Sight::FindShown(material)); });
+        Await(material, [&] { return !hand.TapButton("ConsentAllow") && hand.TapAnyOf(Sight::FindShown(material)); });
     Await("the hero", [] { return Player::Instance && Player::Instance->CanControlHero(); });
     GetPlayer().ActorHero()->SetMaxHealth(EndlessHealth);
     GetPlayer().ActorHero()->SetHealth(EndlessHealth);

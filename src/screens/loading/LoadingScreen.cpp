@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "kits/LocalizationKit.h"
 #include "library/Collections.h"
+#include "screens/loading/ConsentDialogue.h"
 
 using namespace engine;
 
@@ -19,6 +20,7 @@ constexpr float FullBarSeconds = 0.2f;
 void LoadingScreen::Describe(TypeBuilder<LoadingScreen>& type) {
     type.Required("loadingScreenConfig", &LoadingScreen::loadingScreenConfig)
         .Field("progressSlider", &LoadingScreen::progressSlider)
+        .Field("consentDialogue", &LoadingScreen::consentDialogue)
         .Required("messages", &LoadingScreen::messages)
         .Operation("OnCompleted", &LoadingScreen::OnCompleted)
         .Operation("OnClosed", &LoadingScreen::OnClosed);
@@ -68,5 +70,8 @@ Routine LoadingScreen::ActivateWhenLoaded() {
     co_await Seconds(loadingScreenConfig->WaitTime());
     ShowProgress(1);
     co_await Seconds(FullBarSeconds);
+    // The dialogue's answer, once it comes, goes to the game at once.
+    while (consentDialogue && consentDialogue->IsAsking())
+        co_await NextFrame();
     sceneLoadingOperation->allowActivation = true;
 }

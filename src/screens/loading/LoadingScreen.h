@@ -8,6 +8,7 @@ class Slider;
 class Text;
 } // namespace engine
 
+class ConsentDialogue;
 class LoadingScreenConfig;
 
 /// Loads the game scene in the background, and shows tips and a progress bar meanwhile.
@@ -29,7 +30,8 @@ private:
     engine::Routine ActivateWhenLoaded();
 
     engine::Ref<LoadingScreenConfig> loadingScreenConfig;
-    engine::Ref<engine::Slider> progressSlider; ///< Optional.
+    engine::Ref<engine::Slider> progressSlider;   ///< Optional.
+    engine::Ref<ConsentDialogue> consentDialogue; ///< Optional. The game waits while it asks.
     engine::Ref<engine::Text> messages;
     std::size_t messageIndex = 0;
     std::shared_ptr<engine::SceneLoad> sceneLoadingOperation;

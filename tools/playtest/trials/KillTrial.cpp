@@ -185,7 +185,10 @@ private:
 int Audit(const fs::path& saveDir, int bestWorth) {
     const Sales paid = ReadSales(saveDir);
     Session session({.saveDir = saveDir});
-    if (!session.RunUntil([] { return Worth().has_value(); }, 30))
+    Hand hand(session, {});
+    // A kill before the consent was answered leaves it to be asked again.
+    if (!session.RunUntil([&] { return hand.TapButton("ConsentAllow") || Worth().has_value(); }, 30) ||
+        !session.RunUntil([] { return Worth().has_value(); }, 30))
         throw std::runtime_error("The lab was not reached");
     if (*Worth() < bestWorth)
         throw std::runtime_error(fmt::format("The save is worth {} coins, and was worth {}", *Worth(), bestWorth));
