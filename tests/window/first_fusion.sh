@@ -1,5 +1,5 @@
 #!/bin/bash
-# A new player fuses Optico with the mouse in a real window, then closes the game and finds the progress saved.
+# A new player answers the consent dialogue and fuses Optico with the mouse in a real window, then closes the game and finds the progress saved.
 # Usage: xvfb-run first_fusion.sh TORVANE PLAYTEST
 set -euo pipefail
 
@@ -42,8 +42,16 @@ click_both_materials() {
     has_reported '"data.UsedHero":"Optico"'
 }
 
-await "the lab opens" has_reported OnBoarding:Start
-window=$(xdotool search --name '^Torvane$') || fail "No window is titled Torvane."
+find_window() { window=$(xdotool search --name '^Torvane$'); }
+
+# The first launch asks for consent over the loading screen.
+click_allow() {
+    click 372 630
+    has_reported OnBoarding:Start
+}
+
+await "a window titled Torvane opens" find_window
+await "the lab opens" click_allow
 await "Optico goes into battle" click_both_materials
 
 kill -TERM $game # It reaches the game as a request to close the window.
