@@ -1,6 +1,8 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Hero.h"
+#include "battle/effects/ChimneySmoke.h"
 #include "battle/effects/DissolveWall.h"
+#include "battle/effects/RandomMeshSelector.h"
 #include "battle/hud/NavigationIndicator.h"
 #include "battle/level/BattleLabController.h"
 #include "battle/level/BattleLabGenerator.h"
@@ -19,8 +21,10 @@
 #include "core/config/HeroData.h"
 #include "core/config/LevelConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/Authored.h"
 #include "support/GameTest.h"
@@ -153,6 +157,40 @@ TEST_F(StageRules, WhatIsPushedOffAPlatformLandsInAKillZone) {
             }
         }
     });
+}
+
+TEST_F(StageRules, VentsAndChimneysSmokeAndLookAlikePropsDiffer) {
+    // Long enough for a vent's wisp, and short of its blast.
+    constexpr float SmokeSeconds = 2;
+    std::set<const Mesh*> breakableLooks;
+    int breakables = 0;
+    int smokers = 0;
+    ForEachStage([&](Stage& stage) {
+        for (const PropEvents* prop : stage.GetObject().GetAllInChildren<PropEvents>(true)) {
+            EXPECT_TRUE(prop->Get<RandomMeshSelector>()) << prop->Path();
+            ++breakables;
+            if (const MeshRenderer* renderer = prop->Get<MeshRenderer>())
+                breakableLooks.insert(renderer->GetMesh());
+        }
+        for (const HazardArea* area : stage.GetObject().GetAllInChildren<HazardArea>(true)) {
+            EXPECT_TRUE(!area->Get<Animator>() || area->Get<ChimneySmoke>()) << area->Path();
+        }
+
+        const std::vector<ChimneySmoke*> chimneys = stage.GetObject().GetAllInChildren<ChimneySmoke>();
+        if (chimneys.empty())
+            return;
+        RunSeconds(SmokeSeconds);
+        for (const ChimneySmoke* chimney : chimneys) {
+            int puffs = 0;
+            for (const ParticleSystem* smoke : chimney->GetObject().GetAllInChildren<ParticleSystem>())
+                puffs += smoke->ParticleCount();
+            EXPECT_GT(puffs, 0) << chimney->Path();
+            ++smokers;
+        }
+    });
+    EXPECT_GT(smokers, 0);
+    // Five worlds have a breakable each; their variants make many more looks.
+    EXPECT_GT(breakableLooks.size(), 10u) << breakables << " breakables";
 }
 
 TEST_F(StageRules, EveryCrateListsAtLeastThreeRewards) {
