@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real program, beside a copy of the content, into what it must refuse and what it must do without.
-# usage: bad_input.sh TORVANE CONTENT
+# usage: bad_input.sh TORVANE CONTENT PLAYTEST
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -8,6 +8,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$1" "$work/torvane"
 cp -r "$2" "$work/content"
 shipped=$(realpath "$2")
+playtest=$(realpath "$3")
 cd "$work"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none
 game=(./torvane --save-dir save --size 180x320)
@@ -40,7 +41,10 @@ refused 'torvane: content/strings.txt:2: ' "${game[@]}"
 cp "$shipped/strings.txt" content
 
 # Without a sound device it reaches the lab, keeps a second game out of its save, and quits when it is asked to.
+# Nothing here can answer the consent dialogue of the first launch, so a player has answered it before.
 rm -r save
+printf 'tap ConsentAllow\nexpect-saved GDPRCompleted true\n' >consent.play
+"$playtest" script consent.play --save-dir save >/dev/null 2>errors || fail "the consent dialogue was not answered"
 "${game[@]}" 2>first_errors &
 until grep -qs OnBoarding:Start save/events.jsonl; do
     kill -0 $! 2>/dev/null || { mv first_errors errors; fail "it did not reach the lab without a sound device"; }
