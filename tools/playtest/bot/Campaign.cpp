@@ -87,9 +87,9 @@ void Campaign::Act() {
         shopper.Answer();
     } else if (player && player->CanControlHero()) {
         // A menu over the battle swallows the thumb, so it is closed first.
-        if (Shopper::HasMenuOpen()) {
+        if (SceneObject* close = Shopper::OpenMenusClose()) {
             fighter.LetGo();
-            shopper.CloseMenu();
+            shopper.CloseMenu(*close);
         } else {
             Fight(*player);
         }

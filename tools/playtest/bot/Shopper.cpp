@@ -101,15 +101,18 @@ void Shopper::Answer() {
     hand.Wait(0.2f);
 }
 
-bool Shopper::HasMenuOpen() {
-    return std::ranges::any_of(MenuController::MenusOpen(),
-                               [](const Ref<MenuController>& menu) { return static_cast<bool>(menu); });
+SceneObject* Shopper::OpenMenusClose() {
+    if (std::ranges::none_of(MenuController::MenusOpen(),
+                             [](const Ref<MenuController>& menu) { return static_cast<bool>(menu); }))
+        return nullptr;
+    for (const std::string_view name : CloseButtons)
+        if (SceneObject* close = Hand::FindButton(name))
+            return close;
+    return nullptr;
 }
 
-void Shopper::CloseMenu() {
-    for (const std::string_view name : CloseButtons)
-        if (hand.TapButton(name))
-            break;
+void Shopper::CloseMenu(SceneObject& close) {
+    hand.Tap(close);
     hand.Wait(0.2f);
 }
 

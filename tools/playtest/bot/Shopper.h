@@ -15,10 +15,11 @@ public:
     /// Whether a popup waits for a tap.
     bool HasQuestion() const { return NextAnswer().button != nullptr; }
     void Answer();
-    /// Whether a menu is open, as one left over a battle.
-    static bool HasMenuOpen();
-    /// Taps the close button of the menu that is open.
-    void CloseMenu();
+    /// The close button of a menu that is open, as one left over a battle; none when no menu is open or none can be
+    /// tapped.
+    static engine::SceneObject* OpenMenusClose();
+    /// Taps it.
+    void CloseMenu(engine::SceneObject& close);
     /// Takes one step in the menus of the lab. False when nothing is left to do there.
     bool RunErrand();
 
