@@ -5,6 +5,7 @@
 #include "app/setup/LocalKits.h"
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneLoader.h"
@@ -12,15 +13,27 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace engine;
 
 namespace {
 
 constexpr const char* Title = "Torvane";
 
-void Play(const std::filesystem::path& saveDir, std::optional<glm::ivec2> size) {
+/// A standard stream that was closed would be the number of the next file opened, which messages would then overwrite.
+void KeepStandardStreamsOpen() {
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(stream, F_GETFD) == -1 && open("/dev/null", O_RDWR) != stream)
+            return;
+}
+
+void Play(const std::optional<std::filesystem::path>& saveDir, std::optional<glm::ivec2> size) {
+    if (saveDir && saveDir->empty())
+        throw std::runtime_error("'': cannot be the save folder: an empty path names no folder");
     RegisterGameTypes();
-    Engine engine({.saveDir = saveDir.empty() ? Device::UserDataFolder() / "torvane" : saveDir});
+    Engine engine({.saveDir = saveDir ? *saveDir : Device::UserDataFolder() / "torvane"});
     Window window(engine, Title, size);
     InstallLocalKits(engine, {.rumble = Device::Rumble, .openLink = Device::OpenLink});
     SceneLoader::Load(0);
@@ -30,7 +43,8 @@ void Play(const std::filesystem::path& saveDir, std::optional<glm::ivec2> size) 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path saveDir;
+    KeepStandardStreamsOpen();
+    std::optional<std::filesystem::path> saveDir;
     std::optional<glm::ivec2> size;
 
     CLI::App app("Torvane: fuse heroes in the lab and lead them into battle. The mouse is your finger.", "torvane");
@@ -43,7 +57,7 @@ int main(int argc, char** argv) {
     try {
         Play(saveDir, size);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "torvane: {}\n", error.what());
+        Log::ToStandardError(fmt::format("torvane: {}", error.what()));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -29,6 +29,7 @@ refused() {
 }
 
 refused '--size' ./torvane --size wide
+refused "torvane: '': cannot be the save folder" ./torvane --save-dir '' --size 180x320
 refused 'torvane: .*(display|window)' env -u DISPLAY SDL_VIDEODRIVER=x11 "${game[@]}"
 
 printf 'children:\n  Hall:\n    children:\n      Lamp: {components: {Light: {glow: 1}}}\n' >content/scenes/game.yaml
@@ -53,3 +54,15 @@ done
 refused 'another running game' "${game[@]}"
 kill $!
 wait $! || { mv first_errors errors; fail "it did not quit cleanly"; }
+
+# With standard error closed or on a full device, its messages are dropped and the game plays on.
+for errors in closed /dev/full; do
+    rm save/events.jsonl
+    if [[ $errors == closed ]]; then "${game[@]}" 2>&- & else "${game[@]}" 2>"$errors" & fi
+    until grep -qs OnBoarding:Start save/events.jsonl; do
+        kill -0 $! 2>/dev/null || fail "with standard error $errors, it stopped before the lab"
+        sleep 0.2
+    done
+    kill $!
+    wait $! || fail "with standard error $errors, it did not quit cleanly"
+done

@@ -40,7 +40,7 @@ void ReportCurrent(const Object* where) {
     ++count;
     BrokenContent::NoteCurrent();
     last = where ? fmt::format("{}: {}", where->Path(), CurrentProblem()) : CurrentProblem();
-    fmt::print(stderr, "Exception in {}\n", last);
+    Log::ToStandardError("Exception in " + last);
     Log::Write(LogType::Exception, last);
 }
 

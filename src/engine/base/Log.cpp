@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -46,8 +47,16 @@ void Error(std::string message, Caller caller) {
 }
 
 void Notice(std::string message, Caller caller) {
-    fmt::print(stderr, "{}\n", message);
+    ToStandardError(message);
     Write(LogType::Warning, std::move(message), caller);
+}
+
+void ToStandardError(std::string_view line) noexcept {
+    // A launcher may start the game with standard error closed or on a full device, which is no reason to stop.
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::clearerr(stderr);
 }
 
 bool IsEnabled() {

@@ -25,6 +25,8 @@ void Warning(std::string message, Caller caller = Caller::current());
 void Error(std::string message, Caller caller = Caller::current());
 /// For what the person who started the game must hear: goes to standard error even while the log is off.
 void Notice(std::string message, Caller caller = Caller::current());
+/// Writes a line to standard error. When it is closed or its device is full, the line is dropped.
+void ToStandardError(std::string_view line) noexcept;
 
 bool IsEnabled();
 void SetEnabled(bool enabled);
