@@ -9,7 +9,10 @@
 #include "services/KestroPurchasing.h"
 #include "services/RemoteConfigSDK.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 using namespace engine;
 using namespace testing;
@@ -121,6 +124,63 @@ TEST_F(LocalKitsTest, APackIsStillPaidAfterTheStoreLostItsFile) {
         Answer("TestStoreBuy");
     }
     EXPECT_THAT(happened, ElementsAre(Coins, Coins));
+}
+
+TEST_F(LocalKitsTest, EveryIntactPaidSaleIsDeliveredFromADamagedFile) {
+    // Sales of coins whose transactions begin with "t", and what of them can be read. The game pays a transaction
+    // once, so each file has its own.
+    const std::pair<const char*, int> files[] = {
+        {R"({"salesMade": "three", "sales": [{"product": "$", "transaction": "t0", "finished": false}]})", 1},
+        {R"({"salesMade": 1, "sales": [{"product": "$", "transaction": "t1", "finished": false},
+            {"product": 7, "transaction": "t1b"}]})",
+         1},
+        {R"({"salesMade": 1, "sales": [42, {"product": "$", "transaction": "t2", "finished": false},
+            {"product": "$", "transaction": "t2b", "finished": "no"}]})",
+         2},
+        {R"({"salesMade": 1, "sales": {"product": "$", "transaction": "t3", "finished": false}})", 0},
+    };
+    for (const auto& [text, intact] : files) {
+        SCOPED_TRACE(text);
+        std::string file = text;
+        for (std::size_t at = 0; (at = file.find('$', at)) != file.npos;)
+            file.replace(at, 1, Coins);
+        WriteFile("test-store.json", file);
+        Launch();
+        happened.clear();
+        ListenToPurchases();
+        RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
+        EXPECT_THAT(happened, Contains(Coins).Times(intact));
+        EXPECT_TRUE(exists(folder.Path() / "test-store.json.damaged"));
+        std::filesystem::remove(folder.Path() / "test-store.json.damaged");
+    }
+}
+
+TEST_F(LocalKitsTest, TwoSalesInOneSecondArePaidWhateverTheCountHolds) {
+    for (const char* count : {"2147483647", "1e99", "-1e99"}) {
+        SCOPED_TRACE(count);
+        WriteFile("test-store.json", fmt::format(R"({{"salesMade": {}, "sales": []}})", count));
+        Launch();
+        happened.clear();
+        ListenToPurchases();
+        for (int sale = 0; sale < 2; ++sale) {
+            KestroPurchasing::Instance->InitiatePurchase(Coins);
+            Answer("TestStoreBuy");
+        }
+        EXPECT_THAT(happened, ElementsAre(Coins, Coins));
+    }
+}
+
+TEST_F(LocalKitsTest, AKitFileThatIsNotARegularFileIsMovedAside) {
+    for (const char* name : {"test-store.json", "events.jsonl", "remote-config.json"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = folder.Path() / name;
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        Launch();
+        EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::path(path) += ".damaged"));
+        EXPECT_THAT(Logged(), Contains(HasSubstr(path.string() + " is moved aside")));
+        std::filesystem::remove(std::filesystem::path(path) += ".damaged");
+    }
 }
 
 TEST_F(LocalKitsTest, AnOwnedProductIsReportedAtEveryStartAndNotSoldAgain) {

@@ -1,6 +1,7 @@
 #include "kits/local/EventJournal.h"
 
 #include "engine/time/Clock.h"
+#include "kits/local/KitFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ EventJournal::EventJournal(const std::filesystem::path& folder) {
     if (folder.empty())
         return;
     path = folder / "events.jsonl";
+    KitFile::MovedAsideUnlessRegular(path);
     file.open(path, std::ios::app);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);

@@ -13,7 +13,15 @@ namespace kits {
 
 namespace fs = std::filesystem;
 
+namespace {
+fs::path Damaged(const fs::path& file) {
+    return fs::path(file) += ".damaged";
+}
+} // namespace
+
 bool KitFile::Read(const std::function<void(const nlohmann::json&)>& read) const {
+    if (MovedAsideUnlessRegular(path))
+        return false;
     std::ifstream file(path);
     if (!file)
         return true;
@@ -29,7 +37,22 @@ bool KitFile::Read(const std::function<void(const nlohmann::json&)>& read) const
 void KitFile::ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& read) const {
     std::error_code ignored;
     if (!Read(read))
-        fs::rename(path, fs::path(path) += ".damaged", ignored);
+        fs::rename(path, Damaged(path), ignored);
+}
+
+void KitFile::CopyAside() const {
+    std::error_code ignored;
+    fs::copy_file(path, Damaged(path), fs::copy_options::overwrite_existing, ignored);
+}
+
+bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (path.empty() || !fs::exists(status) || fs::is_regular_file(status))
+        return false;
+    engine::Log::Notice(fmt::format("{} is moved aside: it is not a regular file", path.string()));
+    fs::rename(path, Damaged(path), error);
+    return true;
 }
 
 void KitFile::Write(const nlohmann::json& document) const {

@@ -12,16 +12,23 @@ class KitFile {
 public:
     KitFile(const std::filesystem::path& folder, const char* name) : path(folder.empty() ? folder : folder / name) {}
 
-    /// Gives the file, if there is one, to `read`. When it does not parse or `read` throws, standard error says so
-    /// and the answer is false.
+    /// Gives the file, if there is one, to `read`. When it is not a regular file, does not parse or `read` throws,
+    /// standard error says so and the answer is false.
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
     /// As Read, and moves a damaged file aside so that the next Write does not destroy it.
     void ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& read) const;
+    /// Keeps a copy of a file that could only be read in part, where a damaged one is moved.
+    void CopyAside() const;
     /// Replaces the file in one step, so that a crash leaves the old one or the new one.
     void Write(const nlohmann::json& document) const;
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.
     static int WholeNumber(const nlohmann::json& value);
+    /// True when something that is not a regular file is at `path`, such as a pipe that would never end: it is
+    /// moved aside like a damaged file, and standard error says so.
+    static bool MovedAsideUnlessRegular(const std::filesystem::path& path);
+
+    const std::filesystem::path& Path() const { return path; }
 
 private:
     std::filesystem::path path;

@@ -1,5 +1,6 @@
 #include "kits/local/TestStore.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -15,12 +16,38 @@ namespace kits {
 using nlohmann::json;
 
 TestStore::TestStore(const std::filesystem::path& folder, AnswerQueue& answers, std::function<PurchaseFate()> nextFate)
-    : file(folder, "test-store.json"), answers(answers), nextFate(std::move(nextFate)) {
-    file.ReadOrMoveAside([this](const json& saved) {
-        salesMade = KitFile::WholeNumber(saved.at("salesMade"));
-        for (const json& sale : saved.at("sales"))
-            sales.push_back({sale.at("product"), sale.at("transaction"), sale.at("finished")});
+    : file(folder, "test-store.json"), answers(answers), nextFate(std::move(nextFate)),
+      idSource(std::random_device()()) {
+    bool isWhole = true;
+    file.ReadOrMoveAside([&](const json& saved) {
+        if (!saved.is_object())
+            throw std::invalid_argument("it is not an object");
+        const auto count = saved.find("salesMade");
+        if (count != saved.end() && count->is_number())
+            salesMade = KitFile::WholeNumber(*count);
+        else
+            isWhole = false;
+        const auto list = saved.find("sales");
+        if (list == saved.end() || !list->is_array())
+            isWhole = false;
+        // A paid sale is kept when its product and transaction can be read.
+        for (const json& sale : list != saved.end() && list->is_array() ? *list : json::array()) {
+            const auto product = sale.find("product"), transaction = sale.find("transaction");
+            if (!sale.is_object() || product == sale.end() || !product->is_string() || transaction == sale.end() ||
+                !transaction->is_string()) {
+                isWhole = false;
+                continue;
+            }
+            const auto finished = sale.find("finished");
+            isWhole = isWhole && finished != sale.end() && finished->is_boolean();
+            sales.push_back({*product, *transaction, finished != sale.end() && finished->is_boolean() && *finished});
+        }
     });
+    if (!isWhole) {
+        engine::Log::Notice(fmt::format("Of {}, only what could be read is kept", file.Path().string()));
+        file.CopyAside();
+        Save();
+    }
 }
 
 void TestStore::Initialize(engine::Object& owner, StoreListener& newListener, const StoreConfig& config) {
@@ -87,8 +114,10 @@ void TestStore::Offer(const std::string& productId, PurchaseFate fate) {
 
 void TestStore::Sell(const std::string& productId) {
     salesMade = engine::SaturatingAdd(salesMade, 1);
-    // The count alone would begin again if the file were lost, and the game pays each transaction only once.
-    sales.push_back({productId, fmt::format("test-{}-{}", engine::Clock::Format(engine::Clock::Now()), salesMade)});
+    // The game pays each transaction only once. The count alone would begin again if the file were lost and stops at
+    // its largest, and the date can be set back, so a random part keeps each one apart from every other.
+    sales.push_back({productId, fmt::format("test-{}-{}-{:016x}", engine::Clock::Format(engine::Clock::Now()),
+                                            salesMade, idSource())});
     Save();
     answers.Post([this] { Report(false); });
 }

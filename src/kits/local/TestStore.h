@@ -6,6 +6,8 @@
 #include "kits/local/KitScreen.h"
 #include "kits/local/LocalKitOptions.h"
 
+#include <random>
+
 namespace kits {
 
 /// A store that charges nothing. It keeps owned and unfinished purchases in test-store.json, reports both at every
@@ -48,6 +50,7 @@ private:
     KitScreen dialogue;
     std::vector<Sale> sales; ///< A consumable is forgotten once it is finished.
     int salesMade = 0;
+    std::mt19937_64 idSource; ///< For the part of a transaction id that nothing else decides.
     float secondsSinceReport = 0;
 };
 
