@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 constexpr float MaxSeconds = 300;
 constexpr float MaxHertz = 20000;
+/// Samples that synthesis may compute: about three times the longest tune, and a second or two of one core.
+constexpr double MaxSynthesisCost = 1e8;
 
 void RequireWithin(std::string_view what, std::initializer_list<float> values, float min, float max) {
     for (const float value : values)
@@ -37,6 +39,10 @@ void AudioClip::OnLoaded() {
         RequireWithin(name + ": intervals", {layer.vibrato, layer.detune}, -48, 48);
     }
     RequireWithin("the length in seconds", {Length()}, 0.001f, MaxSeconds);
+    if (const double cost = SynthesisCost(); !(cost <= MaxSynthesisCost))
+        throw std::invalid_argument(fmt::format(
+            "it would take {:.3g} samples to synthesise, and {:.3g} is the most: fewer or shorter layers and notes",
+            cost, MaxSynthesisCost));
 }
 
 } // namespace engine

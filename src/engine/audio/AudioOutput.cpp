@@ -10,6 +10,7 @@
 namespace engine {
 
 AudioOutput::~AudioOutput() {
+    ending.request_stop();
     for (const Voice& voice : voices)
         device->EndVoice(voice.id);
 }
@@ -57,8 +58,9 @@ AudioOutput::Sound* AudioOutput::Prepare(const AudioSource& source) {
     AudioClip& clip = *source.Clip();
     auto sound = std::ranges::find_if(sounds, [&](const Sound& known) { return known.clip == &clip; });
     if (sound == sounds.end()) {
-        const std::launch when = source.Loops() ? std::launch::async : std::launch::deferred;
-        sound = sounds.insert(sound, {clip, std::async(when, &Synthesize, Score(clip))});
+        const bool inAFrame = !source.Loops() && clip.SynthesisCost() <= MostCostInAFrame;
+        const std::launch when = inAFrame ? std::launch::deferred : std::launch::async;
+        sound = sounds.insert(sound, {clip, std::async(when, &Synthesize, Score(clip), ending.get_token())});
     }
     if (sound->synthesis.valid()) {
         if (sound->synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)

@@ -1,5 +1,6 @@
 #include "engine/audio/Score.h"
 
+#include "engine/audio/Synthesizer.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <cmath>
@@ -89,6 +90,27 @@ float Score::Length() const {
         end = std::max(end, layer.start + held + layer.release + echoes);
     }
     return end;
+}
+
+double Score::SynthesisCost() const {
+    const int steps = Steps();
+    const double stepSeconds = StepSeconds();
+    double seconds = Length(); // Scaled to its peak.
+    for (const auto& [name, layer] : layers) {
+        const double copies = layer.echo != 0 && layer.gain != 0 ? 1 + EchoCount : 1;
+        if (layer.notes.steps == 0) {
+            seconds += (layer.length + layer.release) * (1 + copies);
+            continue;
+        }
+        for (const NotePattern::Note& note : layer.notes.notes) {
+            if (note.step >= steps)
+                continue;
+            const double played = std::ceil(static_cast<double>(steps - note.step) / layer.notes.steps);
+            // Each note is made once, and again where the sound's end cuts it short.
+            seconds += (note.steps * stepSeconds + layer.release) * (2 + played * copies);
+        }
+    }
+    return seconds * SampleRate;
 }
 
 } // namespace engine

@@ -63,6 +63,9 @@ struct Score {
     int Steps() const;
     /// Seconds.
     float Length() const;
+    /// Samples that synthesis computes: each note that a layer plays, and each time that it is added to the sound
+    /// with its echoes. The time that synthesis takes grows with it.
+    double SynthesisCost() const;
 
     NamedList<SoundLayer> layers;
     float tempo = 120; ///< Beats a minute.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <vector>
 
 namespace engine {
@@ -8,7 +9,8 @@ struct Score;
 
 constexpr int SampleRate = 44100;
 
-/// One channel of samples from -1 to 1, the same every time. May run on any thread.
-std::vector<float> Synthesize(const Score& score);
+/// One channel of samples from -1 to 1, the same every time. May run on any thread, and gives up with no samples
+/// soon after `stop` is asked to.
+std::vector<float> Synthesize(const Score& score, std::stop_token stop = {});
 
 } // namespace engine

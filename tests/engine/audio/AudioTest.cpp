@@ -7,7 +7,10 @@
 #include "engine/audio/Synthesizer.h"
 #include "engine/time/Time.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -84,13 +87,37 @@ TEST_F(AudioTest, WhatRingsPastTheEndOfALoopIsHeardAtItsStart) {
     EXPECT_EQ(Peak(Between(samples, 0.25f, 0.7f)), 0);
 }
 
+/// A clip of `count` layers like `layer`.
+std::string Layers(int count, const std::string& layer) {
+    std::string layers;
+    for (int i = 0; i < count; ++i)
+        layers += fmt::format("l{}: {}, ", i, layer);
+    return fmt::format("layers: {{{}}}", layers);
+}
+
 TEST_F(AudioTest, ABadDescriptionIsAContentError) {
-    const std::pair<const char*, const char*> cases[] = {{"layers: {tune: {notes: C4 H2}}", "'H2' is not a note"},
-                                                         {"layers: {tone: {length: -1}}", "tone: times"},
-                                                         {"{tempo: 0, layers: {tune: {notes: C4}}}", "tempo"},
-                                                         {"layers: {}", "length"}};
+    const std::string chord = "{release: 200, notes: C4+D4+E4+F4+G4+A4+B4+C5+D5+E5+F5+G5+A5+B5+C6}";
+    const std::pair<std::string, const char*> cases[] = {
+        {"layers: {tune: {notes: C4 H2}}", "'H2' is not a note"},
+        {"layers: {tone: {length: -1}}", "tone: times"},
+        {"{tempo: 0, layers: {tune: {notes: C4}}}", "tempo"},
+        {"layers: {}", "length"},
+        // Each within the limits, but too much to synthesise.
+        {Layers(3000, "{length: 60}"), "to synthesise"},
+        {Layers(200, "{length: 290, echo: 0.5}"), "to synthesise"},
+        {Layers(50, chord), "to synthesise"},
+    };
     for (const auto& [yaml, problem] : cases)
-        EXPECT_THAT([&] { Clip(yaml); }, ThrowsMessage<ContentError>(HasSubstr(problem)));
+        EXPECT_THAT([&] { Clip(yaml); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(problem), HasSubstr(".yaml:1"))))
+            << yaml.substr(0, 80);
+}
+
+TEST_F(AudioTest, SynthesisStopsWhenItIsAskedTo) {
+    const Score& score = Clip(Layers(4, "{length: 200, detune: 0.1, lowPass: 900}"));
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THAT(Synthesize(score, stop.get_token()), testing::IsEmpty());
+    EXPECT_EQ(Synthesize(Clip("layers: {tone: {length: 0.5}}"), stop.get_token()).size(), 0u);
 }
 
 TEST_F(AudioTest, ASourcePlaysForItsClipsLengthInRealTimeAndStopsWhenDisabled) {
