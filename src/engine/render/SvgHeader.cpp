@@ -1,5 +1,7 @@
 #include "engine/render/SvgHeader.h"
 
+#include "engine/render/SvgSweep.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -13,6 +15,11 @@ namespace {
 
 constexpr float SmallestMeasure = 0.001f;
 constexpr float LargestMeasure = 100000;
+// What the rasteriser gets through in about half a second at 1024 pixels square. A traced outline of 100,000
+// segments costs some 6e7; 3,000 long lines that all cross one another, 3e8.
+constexpr double MostShapes = 10000;
+constexpr double MostSegments = 200000;
+constexpr double MostSweepCost = 6e8;
 
 /// Those that the attribute's value starts with; none when it is missing.
 std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
@@ -61,6 +68,13 @@ SvgHeader::SvgHeader(const std::string& svg) {
         if (measure < SmallestMeasure || measure > LargestMeasure)
             throw std::invalid_argument(fmt::format("the drawing's width, height and viewBox measure from {} to {}",
                                                     SmallestMeasure, LargestMeasure));
+
+    const SvgSweep sweep(svg, viewBox);
+    if (sweep.shapes > MostShapes || sweep.segments > MostSegments || sweep.cost > MostSweepCost)
+        throw std::invalid_argument(fmt::format(
+            "the drawing would take the rasteriser too long: it has {} shapes and {} segments (at most {} and {}), and "
+            "edges that cross its rows cost {:.3g} (at most {:.3g}); the shape on line {} costs most",
+            sweep.shapes, sweep.segments, MostShapes, MostSegments, sweep.cost, MostSweepCost, sweep.busiestLine));
 
     const auto edges = NumbersOf(tag, "data-border");
     if (edges.size() == 4)

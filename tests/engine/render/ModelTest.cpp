@@ -1,3 +1,4 @@
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -6,6 +7,7 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -103,6 +105,53 @@ TEST_F(ModelTest, ADrawingThatCannotBeRasterisedIsRefusedAtLoad) {
         EXPECT_THAT([] { Content::Load<Sprite>("blot"); },
                     testing::ThrowsMessage<ContentError>(HasSubstr("content/blot.svg:1")));
     }
+}
+
+/// A drawing 256 units square of one path on its second line, drawn from `count` points that `at` places.
+template <typename Place>
+std::string PathOf(int count, Place at) {
+    std::string path = "M 0 0";
+    for (int i = 0; i < count; ++i) {
+        const Vec2 point = at(i, count);
+        path += fmt::format(" L {:.2f} {:.2f}", point.x, point.y);
+    }
+    return fmt::format("<svg width=\"256\" height=\"256\">\n<path d=\"{} Z\" fill=\"#f80\" stroke=\"#000\"/>\n</svg>",
+                       path);
+}
+
+/// Around a wavy circle, as an editor traces an outline.
+Vec2 Outline(int i, int count) {
+    const float turn = 2 * Pi * static_cast<float>(i) / static_cast<float>(count);
+    const float radius = 100 + 20 * std::sin(37 * turn);
+    return Vec2(128) + radius * Vec2(std::cos(turn), std::sin(turn));
+}
+
+/// From one side of the drawing to the other and back, so that each line crosses most of the others.
+Vec2 Across(int i, int) {
+    const std::int64_t step = i;
+    return {static_cast<float>(step * 7919 % 256), static_cast<float>(step * 104729 % 251)};
+}
+
+TEST_F(ModelTest, ADrawingThatWouldTakeTheRasteriserTooLongIsRefusedAtLoad) {
+    std::string squares = "<svg width=\"256\" height=\"256\">";
+    for (int i = 0; i < 20000; ++i)
+        squares += fmt::format("\n<rect x=\"{}\" y=\"{}\" width=\"2\" height=\"2\"/>", i % 250, i % 241);
+    const std::string drawings[] = {PathOf(30000, Across), PathOf(6000, Across), PathOf(1000000, Outline),
+                                    squares + "</svg>"};
+    for (const std::string& drawing : drawings) {
+        SCOPED_TRACE(drawing.substr(0, 60));
+        Content::Overlay("dense.svg", drawing);
+        EXPECT_THAT([] { Content::Load<Sprite>("dense"); },
+                    testing::ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("content/dense.svg:1"), HasSubstr("too long"), HasSubstr("line 2"))));
+    }
+}
+
+TEST_F(ModelTest, AnOutlineOfTensOfThousandsOfSegmentsIsDrawn) {
+    Content::Overlay("outline.svg", PathOf(30000, Outline));
+    const Bitmap bitmap = Bitmap::FromSvg(Content::Load<Sprite>("outline").Svg(), {64, 64});
+    EXPECT_GT(bitmap.At(32, 32).a, 0.99f);
+    EXPECT_EQ(bitmap.At(1, 1).a, 0);
 }
 
 TEST_F(ModelTest, MirroredPartsFollowTheOtherBoneAboutItsJoint) {

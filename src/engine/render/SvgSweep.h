@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <string_view>
+
+namespace engine {
+
+/// What the rasteriser's sweep down a drawing will cost, read from the outlines of its shapes without drawing them.
+/// The rasteriser keeps the edges that cross a row in order, and edges that cross one another cost it the square of
+/// their count on every row: so a drawing of many short edges, such as an outline traced by an editor, is cheap, and
+/// one of as many long edges that cross the whole drawing is not. Each shape also costs a sweep of every row.
+struct SvgSweep {
+    /// Rows of the drawing's view box over which the edges are counted.
+    static constexpr int Rows = 256;
+
+    /// Transforms are left out, which is close enough for the count.
+    SvgSweep(std::string_view svg, Vec4 viewBox);
+
+    double shapes = 0;   ///< Each is swept on its own, down all the rows of the picture.
+    double segments = 0; ///< Lines, curves and arcs, and the sides of rectangles, circles and ellipses.
+    double cost = 0;     ///< Over all rows, the square of the edges that cross the row.
+    int busiestLine = 0; ///< Of the text: where the shape that adds most to the cost begins.
+};
+
+} // namespace engine
