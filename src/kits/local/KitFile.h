@@ -17,8 +17,6 @@ public:
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
     /// As Read, and moves a damaged file aside so that the next Write does not destroy it.
     void ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& read) const;
-    /// Keeps a copy of a file that could only be read in part, where a damaged one is moved.
-    void CopyAside() const;
     /// Replaces the file in one step, so that a crash leaves the old one or the new one.
     void Write(const nlohmann::json& document) const;
 
@@ -28,6 +26,8 @@ public:
     /// moved aside like a damaged file, and standard error says so.
     static bool MovedAsideUnlessRegular(const std::filesystem::path& path);
 
+    /// Keeps a copy of a file that could only be read in part, where a damaged one is moved.
+    void CopyAside() const;
     const std::filesystem::path& Path() const { return path; }
 
 private:
