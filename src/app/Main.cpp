@@ -13,6 +13,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,7 +25,9 @@ namespace {
 constexpr const char* Title = "Torvane";
 
 /// A standard stream that was closed would be the number of the next file opened, which messages would then overwrite.
+/// One that is a pipe whose reader has gone would end the game at the next message.
 void KeepStandardStreamsOpen() {
+    std::signal(SIGPIPE, SIG_IGN);
     for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         if (fcntl(stream, F_GETFD) == -1 && open("/dev/null", O_RDWR) != stream)
             return;

@@ -55,10 +55,15 @@ refused 'another running game' "${game[@]}"
 kill $!
 wait $! || { mv first_errors errors; fail "it did not quit cleanly"; }
 
-# With standard error closed or on a full device, its messages are dropped and the game plays on.
-for errors in closed /dev/full; do
+# With standard error closed, on a full device or a pipe that nobody reads, its messages are dropped and the game plays
+# on.
+for errors in closed /dev/full unread; do
     rm save/events.jsonl
-    if [[ $errors == closed ]]; then "${game[@]}" 2>&- & else "${game[@]}" 2>"$errors" & fi
+    case $errors in
+    closed) "${game[@]}" 2>&- & ;;
+    unread) "${game[@]}" 2> >(:) & ;;
+    *) "${game[@]}" 2>"$errors" & ;;
+    esac
     until grep -qs OnBoarding:Start save/events.jsonl; do
         kill -0 $! 2>/dev/null || fail "with standard error $errors, it stopped before the lab"
         sleep 0.2
