@@ -183,6 +183,16 @@ TEST_F(LocalKitsTest, AKitFileThatIsNotARegularFileIsMovedAside) {
     }
 }
 
+TEST_F(LocalKitsTest, APipeInThePlaceOfTheStoresDraftHoldsUpNoSale) {
+    const std::filesystem::path draft = folder.Path() / "test-store.json.new";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    ListenToPurchases();
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    Answer("TestStoreBuy");
+    EXPECT_THAT(happened, ElementsAre(Coins));
+    EXPECT_FALSE(exists(draft));
+}
+
 TEST_F(LocalKitsTest, AnOwnedProductIsReportedAtEveryStartAndNotSoldAgain) {
     KestroPurchasing::Instance->InitiatePurchase("torvane_noads");
     Answer("TestStoreBuy");

@@ -59,6 +59,8 @@ void KitFile::Write(const nlohmann::json& document) const {
     if (path.empty())
         return;
     const fs::path draft = fs::path(path) += ".new";
+    std::error_code leftOver; // Whatever a draft left behind goes: a pipe there would hold the writing up for good.
+    fs::remove(draft, leftOver);
     std::ofstream file(draft);
     file << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     file.close();
