@@ -18,6 +18,7 @@
 #include "kits/AnalyticsKit.h"
 #include "kits/PublisherKit.h"
 #include "lab/fusion/HeroLab.h"
+#include "screens/battle/OwedRewards.h"
 #include "screens/menu/UiManager.h"
 #include "services/KestroPurchasing.h"
 #include "services/RemoteConfigSDK.h"
@@ -82,6 +83,8 @@ void GameManager::OnCreate() {
     if (GameEvents::IsInitialized())
         GameEvents::Dispose();
     GameEvents::Init();
+    // Before the wallet and the card collection read the save.
+    OwedRewards::PayAtStart();
     Log::SetEnabled(false);
     if (adBreakTitle)
         adBreakTitle->SetText(RemoteConfigSDK::adBreakIntTitle());

@@ -1,4 +1,7 @@
+#include "core/config/HeroDatabase.h"
 #include "core/progress/Core.h"
+#include "core/progress/PrefsManager.h"
+#include "engine/content/Content.h"
 #include "play/PlayTest.h"
 
 #include <fmt/format.h>
@@ -143,6 +146,43 @@ TEST_F(DamagedSave, DamagedKitFilesCostNoProgress) {
         PlayBattles(0);
         EXPECT_THAT(Settings::All(), IsSupersetOf(SoundSave()));
         PlayBattles(1);
+    }
+}
+
+// A game killed between a win and its payment left it owed. It is paid at the next start, and only then.
+TEST_F(DamagedSave, WhatAWinLeftOwedIsPaidOnceWhateverItsValue) {
+    const auto cards = [] {
+        int total = 0;
+        for (const Ref<HeroData>& hero : Content::Load<HeroDatabase>("catalogue/hero_database").AllHeroes())
+            if (GameSystem::PrefsManager::IsHeroOwned(*hero))
+                total += GameSystem::PrefsManager::GetHeroCardData(*hero).progress;
+        return total;
+    };
+    const struct {
+        Save owed;
+        int coins;
+        int cards;
+    } cases[] = {
+        {{{"OwedCoins", 460}}, 580, 1},
+        {{{"OwedCoins", INT_MAX}}, INT_MAX, 1},
+        {{{"OwedCoins", INT_MIN}}, 120, 1},
+        {{{"OwedCoins", "460"}}, 120, 1},
+        {{{"OwedCrate", "Optico"}}, 120, 2},
+        {{{"OwedCrate", "Nobody"}}, 120, 2},
+        {{{"OwedCrate", 3}, {"OwedCoins", 1e30f}}, 120, 2},
+    };
+    for (const auto& [owed, coins, cardsAfter] : cases) {
+        SCOPED_TRACE(testing::PrintToString(owed));
+        Save save = SoundSave();
+        save.insert(owed.begin(), owed.end());
+        for (int start = 0; start < 2; ++start) {
+            Launch(save);
+            PlayBattles(0);
+            EXPECT_EQ(Settings::GetInt("Currency"), coins);
+            EXPECT_EQ(cards(), cardsAfter);
+            EXPECT_FALSE(Settings::HasKey("OwedCoins") || Settings::HasKey("OwedCrate"));
+            save = Settings::All();
+        }
     }
 }
 

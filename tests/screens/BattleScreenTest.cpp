@@ -1,5 +1,6 @@
 #include "battle/actors/Enemy.h"
 #include "core/config/MaterialBase.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/ScreensTest.h"
@@ -209,5 +210,75 @@ TEST_F(BattleScreenTest, TheOnboardingsInvasionGivesOpticoAndASilentAdBlocksNoth
     EXPECT_EQ(Reported("FeatureUnlocked card_collection game_feature"), 1);
     EXPECT_EQ(Reported("Design RVOpportunity:InvasionExtra:Declined"), 1);
 }
+
+/// How a won battle's screen is left: by the player, or by the game's being killed and started again.
+enum class Ending { Declined, Multiplied, Opened, Killed };
+
+class OwedRewardTest : public BattleScreenTest, public testing::WithParamInterface<Ending> {
+protected:
+    static std::optional<Settings::Value> Owed(const char* key) {
+        const auto found = Settings::All().find(key);
+        return found == Settings::All().end() ? std::nullopt : std::optional(found->second);
+    }
+    /// What a kill leaves, started twice: each time the game scene starts on the save as it is.
+    void StartTwiceIfKilled() {
+        for (int start = 0; GetParam() == Ending::Killed && start < 2; ++start) {
+            SceneLoader::Load("Game");
+            RunSeconds(0.5f);
+        }
+    }
+};
+using OwedCoinsTest = OwedRewardTest;
+using OwedCrateTest = OwedRewardTest;
+
+TEST_P(OwedCoinsTest, AWinsBaseCoinsAreOwedFromTheFrameThatCountsItUntilTheyArePaidOnce) {
+    StartBattle();
+    for (int kill = 0; kill < 7; ++kill)
+        GameEvents::Publish(GameEvents::EnemyDeath{Content::Load<Enemy>("templates/enemies/dummy")});
+    GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
+    EXPECT_EQ(Settings::GetInt("CurrentLevel"), 1);
+    EXPECT_EQ(Owed("OwedCoins"), Settings::Value(70));
+    RunSeconds(1.05f);
+
+    int paid = 70;
+    if (GetParam() == Ending::Declined) {
+        TapWhenShown("DeclineCoins");
+    } else if (GetParam() == Ending::Multiplied) {
+        TapWhenShown("MultiplyCoins");
+        paid = std::stoi(TextOf("MultiplyCoins/Total/Label"));
+        kit->ads.Watch();
+        TapWhenShown("ContinueVictory");
+    }
+    StartTwiceIfKilled();
+    EXPECT_TRUE(IsBackInLab());
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_EQ(Owed("OwedCoins"), std::nullopt);
+}
+
+TEST_P(OwedCrateTest, AnInvasionsCrateIsOwedFromTheFrameThatCountsItUntilItIsOpenedOnce) {
+    StartBattle(true);
+    GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
+    const std::optional<Settings::Value> owed = Owed("OwedCrate");
+    ASSERT_TRUE(owed && std::holds_alternative<std::string>(*owed));
+    RunSeconds(1.05f);
+
+    if (GetParam() == Ending::Opened)
+        TapWhenShown("OpenCrate");
+    StartTwiceIfKilled();
+    const HeroList special = HeroPool::Catalogue().GetOwnedSpecialHeroes();
+    ASSERT_EQ(special.size(), 1u);
+    EXPECT_EQ(special.front()->PrefKey(), std::get<std::string>(*owed));
+    EXPECT_EQ(CardsCollected(), 1);
+    EXPECT_TRUE(IsUnlocked("star"));
+    EXPECT_EQ(Owed("OwedCrate"), std::nullopt);
+}
+
+std::string EndingName(const testing::TestParamInfo<Ending>& info) {
+    constexpr const char* names[] = {"Declined", "Multiplied", "Opened", "Killed"};
+    return names[static_cast<int>(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Endings, OwedCoinsTest, testing::Values(Ending::Declined, Ending::Multiplied, Ending::Killed),
+                         EndingName);
+INSTANTIATE_TEST_SUITE_P(Endings, OwedCrateTest, testing::Values(Ending::Opened, Ending::Killed), EndingName);
 
 } // namespace

@@ -70,6 +70,8 @@ int TryKills(std::uint64_t seed, int count, Report& report) {
     report["kills"] = tally.kills;
     report["purchases"] = tally.purchases;
     report["kills_inside_a_purchase"] = tally.unfinishedPurchases;
+    report["kills_before_a_wins_coins"] = tally.unpaidWins;
+    report["kills_before_a_crate"] = tally.unopenedCrates;
     return errors;
 }
 

@@ -16,6 +16,7 @@ namespace Prefs = Strings::Prefs;
 namespace {
 
 constexpr HeroProgress FreshRecord{.currentLevel = 1, .progress = 0};
+constexpr HeroProgress FirstCard{.currentLevel = 1, .progress = 1};
 
 /// None unless the member is a whole number from `least` up that fits an int.
 std::optional<int> ReadCount(const nlohmann::json& record, const char* name, int least) {
@@ -56,6 +57,10 @@ HeroProgress GetHeroCardData(const HeroData& heroType) {
 void SetHeroCardData(const HeroData& heroType, HeroProgress progress) {
     Settings::SetString(Prefs::GetHeroCardDataKey(heroType), fmt::format(R"({{"currentLevel":{},"progress":{}}})",
                                                                          progress.currentLevel, progress.progress));
+}
+
+void AddHeroCard(const HeroData& hero) {
+    SetHeroCardData(hero, IsHeroOwned(hero) ? GetHeroCardData(hero).WithOneMoreCard() : FirstCard);
 }
 
 int GetCurrentHQLevel() {

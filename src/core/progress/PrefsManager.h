@@ -14,6 +14,8 @@ bool IsHeroOwned(const HeroData& hero);
 /// What is missing or damaged reads as level 1 and no cards.
 HeroProgress GetHeroCardData(const HeroData& heroType);
 void SetHeroCardData(const HeroData& heroType, HeroProgress progress);
+/// One more card towards the next level; a hero not owned gets its first card, at level 1.
+void AddHeroCard(const HeroData& hero);
 
 /// The current HeadQuarterType as a number; 1 at first.
 int GetCurrentHQLevel();

@@ -22,6 +22,12 @@ inline constexpr char UpgradeOb[] = "UpgradeOb";
 /// Flag: the first headquarters upgrade has happened.
 inline constexpr char HQOnboarding[] = "HQOnboarding";
 inline constexpr char NoAdsPurchased[] = "NoAdsPurchased";
+/// The coin balance.
+inline constexpr char Currency[] = "Currency";
+/// The base coins of a counted win, before any multiplier, from the frame the win is counted until they are paid.
+inline constexpr char OwedCoins[] = "OwedCoins";
+/// The hero key of a won invasion's free crate, from the frame the win is counted until the crate is opened.
+inline constexpr char OwedCrate[] = "OwedCrate";
 /// Switches, on unless stored as 0.
 inline constexpr char MusicVolume[] = "MusicVolume";
 inline constexpr char EffectsVolume[] = "EffectsVolume";

@@ -101,10 +101,8 @@ void CardInventoryController::LoadHeroDataFromPrefs(HeroData& info) {
 
 void CardInventoryController::AddProgressToCard(const HeroData& hero) {
     const HeroList catalogue = heroDatabase->AllHeroes();
-    if (PrefsManager::IsHeroOwned(hero))
-        PrefsManager::SetHeroCardData(hero, PrefsManager::GetHeroCardData(hero).WithOneMoreCard());
-    else if (std::find(catalogue.begin(), catalogue.end(), &hero) != catalogue.end())
-        PrefsManager::SetHeroCardData(hero, FirstCard);
+    if (PrefsManager::IsHeroOwned(hero) || std::find(catalogue.begin(), catalogue.end(), &hero) != catalogue.end())
+        PrefsManager::AddHeroCard(hero);
     else
         Log::Error(hero.DisplayName() + " was not found in the settings store");
     LoadOwnedHeroData();

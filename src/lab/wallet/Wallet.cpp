@@ -1,16 +1,13 @@
 #include "lab/wallet/Wallet.h"
 
 #include "core/GameEvents.h"
+#include "core/progress/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
 
 using namespace engine;
-
-namespace {
-constexpr char BalanceKey[] = "Currency";
-} // namespace
 
 void Wallet::Describe(TypeBuilder<Wallet>& type) {
     type.ClassField("Instance", Instance)
@@ -23,7 +20,7 @@ void Wallet::OnCreate() {
         Destroy(GetObject());
     else
         Instance = this;
-    balance = std::max(0, Settings::GetInt(BalanceKey));
+    balance = std::max(0, Settings::GetInt(GameSystem::Strings::Prefs::Currency));
 }
 
 void Wallet::Earn(int amount, bool /*purchase*/) {
@@ -46,5 +43,5 @@ void Wallet::Spend250() {
 
 void Wallet::Store(std::int64_t coins) {
     balance = static_cast<int>(std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max()));
-    Settings::SetInt(BalanceKey, balance);
+    Settings::SetInt(GameSystem::Strings::Prefs::Currency, balance);
 }

@@ -18,6 +18,7 @@
 #include "library/ScreenJoystick.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/MaterialRewards.h"
+#include "screens/battle/OwedRewards.h"
 #include "screens/shared/CardProgressBar.h"
 #include "screens/shared/Controls.h"
 #include "services/Vibrations.h"
@@ -72,6 +73,8 @@ void BattleViewController::Init() {
 }
 
 void BattleViewController::SubscribeToGameEvents() {
+    // The battle's controller counts a win in the frame of its end, so its reward is owed from that frame.
+    Receive<GameEnd>().Subscribe(*this, [this](const GameEnd& end) { OweReward(end.isWin); });
     Receive<GameEnd>().Debounce(EndDelay).Subscribe(*this,
                                                     [this](const GameEnd& end) { OnGameEnd(end.isWin, end.hero); });
     Receive<HeroCreated>().Subscribe(*this, [this](const HeroCreated& created) { OnHeroCreated(*created.info); });
@@ -117,6 +120,19 @@ Routine BattleViewController::FadeVignette() {
     }
 }
 
+int BattleViewController::BaseCoins() const {
+    return SaturatingMultiply(PrefsManager::GetCurrentHQLevel(), SaturatingMultiply(enemiesKilled, CoinsPerKill));
+}
+
+void BattleViewController::OweReward(bool isWin) {
+    if (!isWin || HasEnded())
+        return;
+    if (isInvasion)
+        crates.DrawFreeCrate(obOptico);
+    else
+        OwedRewards::OweCoins(BaseCoins());
+}
+
 void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
     if (HasEnded())
         return;
@@ -124,7 +140,7 @@ void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
     if (isWin && isInvasion)
         ActivateInvasionWin(false);
     else if (isWin)
-        ActivateWin(SaturatingMultiply(PrefsManager::GetCurrentHQLevel(), enemiesKilled * CoinsPerKill));
+        ActivateWin(BaseCoins());
     else if (revive.IsUsed())
         ActivateLose();
     else

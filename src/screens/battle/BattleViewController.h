@@ -31,6 +31,9 @@ public:
     void DismissRevive();
     void ActivateLose();
 
+    /// The coins that the battle won so far gives before any multiplier: for each kill, ten for each level of the
+    /// headquarters.
+    int BaseCoins() const;
     /// `coins` is the reward before any multiplier.
     void ActivateWin(int coins);
     void GiveCoinReward() { victory.GiveCoinReward(); }
@@ -51,10 +54,14 @@ public:
     /// The battle's hero, once the battle is over.
     HeroData& GetHero() const;
     bool HasEnded() const { return ended.IsTaken(); }
+    /// The victory's coins or the free crate.
+    bool IsRewardPaid() const { return victory.IsPaid() || crates.IsFreeCrateOpened(); }
     static void ReturnToLab();
 
 private:
     void ShowMoveHint();
+    /// Writes what a won battle gives into the save as owed, until the victory or the crate pays it.
+    void OweReward(bool isWin);
     engine::Routine FadeVignette();
     /// False when it has ended before.
     bool EndBattle();

@@ -16,6 +16,7 @@
 #include "library/Vector.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/BattleViewController.h"
+#include "screens/battle/OwedRewards.h"
 #include "screens/shared/Controls.h"
 #include "screens/shared/HeroPool.h"
 #include "services/AdsManager.h"
@@ -70,8 +71,11 @@ void CrateScreen::Open(bool isExtra, Ref<HeroData> onboardingHero) {
 
     if (isExtra)
         OfferExtraCrate();
-    else
-        OfferFreeCrate(onboardingHero);
+    else {
+        if (!prize)
+            DrawFreeCrate(onboardingHero);
+        OfferFreeCrate();
+    }
 }
 
 void CrateScreen::RecordVictory() const {
@@ -83,19 +87,23 @@ void CrateScreen::RecordVictory() const {
         {level, 0, {{"TotalInvasionLevels", wonBefore}, {"UsedHero", screen.GetHero().DisplayName()}}});
 }
 
-void CrateScreen::OfferFreeCrate(Ref<HeroData> onboardingHero) {
-    Ref<HeroData> prize = onboardingHero;
-    bool isSpecial = false;
+void CrateScreen::DrawFreeCrate(Ref<HeroData> onboardingHero) {
+    prize = onboardingHero;
+    isSpecialPrize = false;
     if (Core::IsObDone()) {
         const HeroList missing = HeroPool::Unlocked(HeroPool::Catalogue().GetMissingSpecialHeroes());
-        isSpecial = !missing.empty();
-        prize = isSpecial ? Collections::RandomItem(missing) : RandomRegularHero();
+        isSpecialPrize = !missing.empty();
+        prize = isSpecialPrize ? Collections::RandomItem(missing) : RandomRegularHero();
     }
+    OwedRewards::OweCrate(*prize);
+}
 
+void CrateScreen::OfferFreeCrate() {
     const BattleView& view = screen.GetView();
-    OnTap(view.OpenBtn(), screen, [this, prize, isSpecial] {
+    OnTap(view.OpenBtn(), screen, [this, hero = prize, isSpecial = isSpecialPrize] {
         Vibrations::LightVibration();
-        GiveCrateReward(*prize, isSpecial);
+        GiveCrateReward(*hero, isSpecial);
+        freeCrateOpened = true;
     });
     OnTap(view.RewardContinueBtn(), screen, [this] {
         Vibrations::LightVibration();
@@ -137,6 +145,7 @@ void CrateScreen::GiveCrateReward(HeroData& heroData, bool isSpecial) {
         BattleViewController::GrantHeroRequiredMaterials(heroData);
     }
     GameEvents::Publish(GameEvents::HeroProgressUpdate{heroData});
+    OwedRewards::ClearCrate();
     Hide(view.InvasionOfferHolder());
     Show(view.InvasionRewardHolder());
 }

@@ -13,6 +13,7 @@
 #include "library/ScreenJoystick.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/BattleViewController.h"
+#include "screens/battle/OwedRewards.h"
 #include "screens/shared/Controls.h"
 #include "screens/shared/TimingMiniGame.h"
 #include "services/AdsManager.h"
@@ -39,6 +40,7 @@ void ReportCoins(int amount) {
 void VictoryScreen::Open(int baseCoins) {
     const BattleView& view = screen.GetView();
     coins = baseCoins;
+    OwedRewards::OweCoins(coins); // Kills may have come after the end.
     view.MiniGame()->OnValueChanged.Subscribe(screen, [this](float value) { OnNeedleMoved(value); });
     view.MiniGame()->StartGame();
     view.CoinRewardTxt()->SetNumber(coins);
@@ -81,6 +83,7 @@ void VictoryScreen::Decline() {
         return;
     Vibrations::LightVibration();
     Wallet::Instance->Earn(coins, false);
+    OwedRewards::ClearCoins();
     kits::Analytics().Design("RVOpportunity:WinMiniGame:Declined");
     ReportCoins(coins);
     BattleViewController::ReturnToLab();
@@ -101,6 +104,7 @@ void VictoryScreen::GiveCoinReward() {
         return;
     recievedRVReward = true;
     MultiplyCoins();
+    OwedRewards::ClearCoins();
 
     const BattleView& view = screen.GetView();
     Hide(view.NoThanksNormalBtn());

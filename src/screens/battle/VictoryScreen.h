@@ -17,6 +17,7 @@ public:
     /// Pays the multiplied coins and reports them.
     void MultiplyCoins() const;
     bool ReceivedAdReward() const { return recievedRVReward; }
+    bool IsPaid() const { return payment.IsTaken(); }
 
 private:
     void RecordVictory() const;

@@ -5,6 +5,7 @@
 #include "core/config/HeroDatabase.h"
 #include "core/progress/PrefsManager.h"
 #include "core/progress/Strings.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "playtest/TemporaryFolder.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/trials/Child.h"
+#include "screens/battle/BattleViewController.h"
 #include "screens/store/PurchaseButton.h"
 
 #include <fmt/format.h>
@@ -39,15 +41,21 @@ constexpr int KillsInACampaign = 12;
 constexpr int CoinsInPack = 500'000;
 constexpr std::string_view PackCaption = "500,000";
 constexpr std::string_view NoAdsCaption = "No Ads";
+constexpr char CurrentLevelKey[] = "CurrentLevel";
 
-enum class Aim { Anywhere, Purchase, Upgrade };
+enum class Aim { Anywhere, Purchase, Upgrade, Victory, Crate };
+constexpr int Aims = 5;
 
 // The longest delay from the moment aimed at to the kill.
 constexpr microseconds AfterLaunch{2'000'000};
 constexpr microseconds AfterPayment{3'000};
 constexpr microseconds AfterSpending{400};
-/// An aimed kill whose moment has not come after this many battles falls anywhere.
+/// An aimed kill whose moment has not come after this many battles falls anywhere. Invasions come every third.
 constexpr int PatienceInBattles = 6;
+constexpr int PatienceForACrate = 9;
+/// A kill aimed between a counted win and its payment falls on one of this many frames from the count, or on the
+/// payment's own frame if that comes first.
+constexpr int RewardWindowFrames = 300;
 
 /// What the test store has on its books.
 struct Sales {
@@ -71,8 +79,35 @@ Sales ReadSales(const fs::path& saveDir) {
 }
 
 int SavedCoins() {
-    return Settings::GetInt("Currency");
+    return Settings::GetInt(Strings::Prefs::Currency);
 }
+
+/// The cards that all heroes were given, those spent on upgrades included.
+std::int64_t SavedCards() {
+    std::int64_t cards = 0;
+    for (const Ref<HeroData>& hero : Content::Load<HeroDatabase>("catalogue/hero_database").AllHeroes()) {
+        if (!PrefsManager::IsHeroOwned(*hero))
+            continue;
+        const HeroProgress card = PrefsManager::GetHeroCardData(*hero);
+        for (int level = 1; level < card.currentLevel; ++level)
+            cards += level + 1;
+        cards += card.progress;
+    }
+    return cards;
+}
+
+/// What a won battle's reward is owed in the save.
+struct Owed {
+    std::optional<int> coins;
+    bool crate = false;
+
+    static Owed Saved() {
+        Owed owed{.crate = Settings::HasKey(Strings::Prefs::OwedCrate)};
+        if (Settings::HasKey(Strings::Prefs::OwedCoins))
+            owed.coins = Settings::GetInt(Strings::Prefs::OwedCoins);
+        return owed;
+    }
+};
 
 /// The saved coins and the prices of all saved upgrades. Nothing that a player does may lower it. Only in the game
 /// scene.
@@ -106,8 +141,9 @@ public:
     }
 
     [[noreturn]] void Live() {
+        const int patience = aim == Aim::Crate ? PatienceForACrate : PatienceInBattles;
         for (int battles = 0;; ++battles) {
-            if (battles == PatienceInBattles)
+            if (battles == patience)
                 DieWithin(AfterLaunch);
             Campaign(*session, {.goal = Campaign::Goal::Battles, .battles = 1}).Play();
             if (aim == Aim::Purchase || whim.Range(0, 4) == 0)
@@ -138,13 +174,47 @@ private:
         if (*worth < bestWorth)
             throw std::runtime_error(fmt::format("{} coins went without their upgrade", bestWorth - *worth));
         bestWorth = *worth;
+        CheckCountedWin();
         saved = Settings::All();
+    }
+
+    /// The frame that counts a win also owes its reward: the base coins of a battle, or an invasion's crate.
+    void CheckCountedWin() const {
+        if (saved.empty())
+            return; // The first sight of this run's save.
+        const Owed owed = Owed::Saved();
+
+        const auto level = saved.find(CurrentLevelKey);
+        const int* before = level == saved.end() ? nullptr : std::get_if<int>(&level->second);
+        if (Settings::GetInt(CurrentLevelKey) != (before ? *before : 0) + 1)
+            return;
+        const auto* screen = FindFirst<BattleViewController>();
+        if (!owed.crate && owed.coins != (screen ? std::optional(screen->BaseCoins()) : std::nullopt))
+            throw std::runtime_error(fmt::format("A win was counted and {} coins of {} are owed",
+                                                 owed.coins.value_or(0), screen ? screen->BaseCoins() : -1));
     }
 
     /// Just before the frame is saved.
     void NoticeSpending() {
         if (std::exchange(coins, SavedCoins()) > SavedCoins() && aim == Aim::Upgrade)
             DieWithin(AfterSpending);
+        // Or the next start would pay it again.
+        const Owed owed = Owed::Saved();
+        if (const auto* screen = FindFirst<BattleViewController>();
+            screen && screen->IsRewardPaid() && (owed.coins || owed.crate))
+            throw std::runtime_error("A reward was paid and is still owed");
+        if (aim == Aim::Victory || aim == Aim::Crate)
+            NoticeReward(aim == Aim::Victory ? Strings::Prefs::OwedCoins : Strings::Prefs::OwedCrate);
+    }
+
+    /// Aims at a frame between the count of a win and its payment, or at the payment's own.
+    void NoticeReward(const char* key) {
+        const bool owed = Settings::HasKey(key);
+        if (owed && !std::exchange(rewardOwed, true))
+            framesToKill = whim.Range(0, RewardWindowFrames);
+        else if (rewardOwed && (!owed || framesToKill-- == 0))
+            DieWithin(AfterSpending);
+        rewardOwed = owed;
     }
 
     /// Does nothing when the store is covered or still closed.
@@ -179,17 +249,33 @@ private:
     std::optional<Session> session;
     std::map<std::string, Settings::Value> saved;
     int coins = 0;
+    bool rewardOwed = false;
+    int framesToKill = 0;
 };
 
 /// Starts the game as the player would after the kill, and lets the store report what it still owes.
-int Audit(const fs::path& saveDir, int bestWorth) {
+int Audit(const fs::path& saveDir, int bestWorth, Tally& tally) {
     const Sales paid = ReadSales(saveDir);
     Session session({.saveDir = saveDir});
+    const Owed owed = Owed::Saved();
+    const std::int64_t coinsBefore = SavedCoins(), cardsBefore = SavedCards();
+    tally.unpaidWins += owed.coins.has_value();
+    tally.unopenedCrates += owed.crate;
     Hand hand(session, {});
     // A kill before the consent was answered leaves it to be asked again.
     if (!session.RunUntil([&] { return hand.TapButton("ConsentAllow") || Worth().has_value(); }, 30) ||
         !session.RunUntil([] { return Worth().has_value(); }, 30))
         throw std::runtime_error("The lab was not reached");
+    // Packs that the store still owed come on top.
+    if (const std::int64_t paidNow = SavedCoins() - coinsBefore - owed.coins.value_or(0);
+        paidNow < 0 || paidNow % CoinsInPack != 0)
+        throw std::runtime_error(
+            fmt::format("{} coins were owed for a win, and {} were paid", owed.coins.value_or(0), paidNow));
+    if (SavedCards() != cardsBefore + owed.crate)
+        throw std::runtime_error(
+            fmt::format("{} crates were owed, and {} cards given", int{owed.crate}, SavedCards() - cardsBefore));
+    if (Owed::Saved().coins || Owed::Saved().crate)
+        throw std::runtime_error("A reward is still owed after the start");
     if (*Worth() < bestWorth)
         throw std::runtime_error(fmt::format("The save is worth {} coins, and was worth {}", *Worth(), bestWorth));
     session.RunSeconds(5);
@@ -212,10 +298,11 @@ void KillOneCampaign(Generator& whim, int kills, Tally& tally) {
     const TemporaryFolder folder;
     const fs::path saveDir = folder.Path() / "save", copy = folder.Path() / "copy";
     const Child::Shared<int> bestWorth;
+    const Child::Shared<Tally> audited;
     const int purchasesBefore = tally.purchases;
     for (; kills > 0; --kills) {
         const std::uint64_t seed = whim.Next();
-        const auto aim = static_cast<Aim>(tally.kills++ % 3);
+        const auto aim = static_cast<Aim>(tally.kills++ % Aims);
         Expect(Child::Run([&]() -> int { Life(saveDir, seed, aim, *bestWorth).Live(); }), Child::Ending::Kind::Killed,
                fmt::format("Before kill {}", tally.kills));
 
@@ -226,8 +313,11 @@ void KillOneCampaign(Generator& whim, int kills, Tally& tally) {
         fs::create_directories(saveDir);
         fs::remove_all(copy);
         fs::copy(saveDir, copy);
-        Expect(Child::Run([&] { return Audit(copy, *bestWorth); }), Child::Ending::Kind::Exited,
+        *audited = {};
+        Expect(Child::Run([&] { return Audit(copy, *bestWorth, *audited); }), Child::Ending::Kind::Exited,
                fmt::format("After kill {}", tally.kills));
+        tally.unpaidWins += audited->unpaidWins;
+        tally.unopenedCrates += audited->unopenedCrates;
     }
 }
 

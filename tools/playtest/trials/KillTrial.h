@@ -4,13 +4,16 @@
 
 /// Kills the game with SIGKILL while the bot plays and buys, starts it again, and checks that nothing was lost: the
 /// save opens undamaged, the coins and the upgrades together are worth what they were, and every purchase that was
-/// paid for is delivered exactly once. A third of the kills are aimed into a purchase and a third into an upgrade.
+/// paid for is delivered exactly once, and so is the reward of every counted win. A fifth of the kills each are aimed
+/// into a purchase, an upgrade, the moments between a win's count and its coins, and those before an invasion's crate.
 namespace KillTrial {
 
 struct Tally {
     int kills = 0;
     int purchases = 0;
     int unfinishedPurchases = 0; ///< Kills that fell between a payment and the store's note of its delivery.
+    int unpaidWins = 0;          ///< Kills that fell between a win's count and the payment of its coins.
+    int unopenedCrates = 0;      ///< Kills that fell between an invasion's win and the opening of its crate.
 };
 
 /// Throws at the first loss. `tally` is kept up to date.
