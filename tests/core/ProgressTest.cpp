@@ -5,10 +5,13 @@
 #include "engine/storage/Settings.h"
 #include "support/CatalogueTest.h"
 
+#include <sqlite3.h>
+
 using namespace engine;
 using namespace GameSystem;
 using Progress = CatalogueTest;
 using CoreHelpers = GameTest;
+using SavedCards = GameTest;
 
 TEST_F(Progress, KeysAndCardRecordsKeepTheFormThatSavesHold) {
     PrefsManager::SetHQUpgradeLevel(HeadQuarterType::Volcano, HQUpgradeType::Building, 2);
@@ -34,6 +37,31 @@ TEST_F(Progress, ADamagedCardRecordKeepsTheHeroAndWhatIsSound) {
         Settings::SetString("HeroCard_eyes_fire", text);
         EXPECT_TRUE(PrefsManager::IsHeroOwned(hero));
         EXPECT_EQ(PrefsManager::GetHeroCardData(hero), record) << text;
+    }
+}
+
+// In the save's own table, where a value may be of any type.
+TEST_F(SavedCards, ARecordOfAnyTypeKeepsTheHero) {
+    const std::pair<const char*, HeroProgress> cases[] = {
+        {"NULL", {1, 0}}, {"X'00FF'", {1, 0}}, {R"(CAST('{"currentLevel":3,"progress":2}' AS BLOB))", {1, 0}},
+        {"7", {1, 0}},    {"2.5", {1, 0}},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [value, record] : cases) {
+        Restart(folder.Path());
+        Restart();
+        sqlite3* save = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.Path() / "progress.db").c_str(), &save), SQLITE_OK);
+        const std::string sql = fmt::format("REPLACE INTO settings VALUES('HeroCard_Optico', {})", value);
+        EXPECT_EQ(sqlite3_exec(save, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(save);
+        sqlite3_close(save);
+
+        Restart(folder.Path());
+        const auto& hero = Content::Load<HeroData>("catalogue/heroes/optico");
+        EXPECT_TRUE(PrefsManager::IsHeroOwned(hero)) << value;
+        EXPECT_EQ(PrefsManager::GetHeroCardData(hero), record) << value;
+        PrefsManager::AddHeroCard(hero);
+        EXPECT_EQ(PrefsManager::GetHeroCardData(hero), record.WithOneMoreCard()) << value;
     }
 }
 

@@ -82,7 +82,14 @@ void Session::Restart() {
 std::string Session::StateHash() const {
     std::string state = std::to_string(frames);
     for (const auto& [key, value] : Settings::All())
-        state += std::visit([&key](const auto& held) { return fmt::format("\n{}={}", key, held); }, value);
+        state += std::visit(
+            [&key]<class Held>(const Held& held) {
+                if constexpr (std::is_same_v<Held, std::monostate>)
+                    return fmt::format("\n{}", key);
+                else
+                    return fmt::format("\n{}={}", key, held);
+            },
+            value);
     // FNV-1a.
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const unsigned char byte : state)

@@ -46,6 +46,7 @@ public:
     }
     void Bind(int index, int value) { Check(database, sqlite3_bind_int(statement, index, value)); }
     void Bind(int index, float value) { Check(database, sqlite3_bind_double(statement, index, value)); }
+    void Bind(int index, std::monostate /*unreadable*/) { Check(database, sqlite3_bind_null(statement, index)); }
 
     /// True while there is a row.
     bool Step() { return Check(database, sqlite3_step(statement)) == SQLITE_ROW; }
@@ -55,13 +56,13 @@ public:
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
     }
 
-    /// Numbers beyond the game's range stop at its ends.
-    std::optional<Settings::Value> Value(int column) const {
+    /// Numbers beyond the game's range stop at its ends. A NULL or a blob keeps its key, with no value to read.
+    Settings::Value Value(int column) const {
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: return Narrow<int>(sqlite3_column_int64(statement, column));
         case SQLITE_FLOAT: return Narrow<float>(sqlite3_column_double(statement, column));
         case SQLITE_TEXT: return Text(column);
-        default: return std::nullopt;
+        default: return std::monostate{};
         }
     }
 
@@ -138,8 +139,7 @@ SaveFile::Values SaveFile::Read() {
 
     Values values;
     for (Statement rows(opened, "SELECT key, value FROM settings"); rows.Step();)
-        if (const auto value = rows.Value(1))
-            values[rows.Text(0)] = *value;
+        values[rows.Text(0)] = rows.Value(1);
     Execute(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;

@@ -10,7 +10,9 @@
 /// a value of another type, reads as the default.
 namespace engine::Settings {
 
-using Value = std::variant<int, float, std::string>;
+/// A value of no type that the game reads, such as a NULL or a blob that the save holds, is a std::monostate: the key
+/// is there, and every getter gives its default.
+using Value = std::variant<int, float, std::string, std::monostate>;
 
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
