@@ -19,7 +19,14 @@ void MobileNotifications::Describe(TypeBuilder<MobileNotifications>& type) {
 void MobileNotifications::SetUpAndroidNotification(const std::string& title, const std::string& infoText,
                                                    DateTime fireTime, const std::string& smallIconId,
                                                    const std::string& largeIconId) const {
-    const int id = kits::Notifications().Send({title, infoText, fireTime, smallIconId, largeIconId}, ChannelId);
+    kits::NotificationsKit& notifications = kits::Notifications();
+    // The game has one notification, the free gift's: a new one stands in for the one still waiting.
+    if (Settings::HasKey(LastNotificationKey)) {
+        const int last = Settings::GetInt(LastNotificationKey);
+        if (notifications.Status(last) == kits::NotificationStatus::Scheduled)
+            notifications.Cancel(last);
+    }
+    const int id = notifications.Send({title, infoText, fireTime, smallIconId, largeIconId}, ChannelId);
     Settings::SetInt(LastNotificationKey, id);
 }
 

@@ -5,7 +5,8 @@
 
 class RequestIosAuthorizationView;
 
-/// Schedules local notifications on the game's one channel, and clears the last one from the tray at the next start.
+/// Schedules local notifications on the game's one channel, one at a time, and clears the last one from the tray at
+/// the next start.
 class MobileNotifications final : public engine::Component {
 public:
     static inline engine::Ref<MobileNotifications> Instance;

@@ -59,19 +59,53 @@ TEST_F(StoreTest, EachRowSellsItsProductAndPurchasesAreDelivered) {
     EXPECT_EQ(kit->ads.bannerShown, false);
 }
 
-TEST_F(StoreTest, TheGiftIsCollectedOnceAndAnUnreadableDateCountsAsNone) {
-    Settings::SetString("NextFreeCoins", "soon");
+TEST_F(StoreTest, TheGiftIsCollectedOnceAndEachCloseLeavesOneNotificationForIt) {
     OpenStore();
     TapOn("FreeCoins");
     const int gift = Coins();
     TapOn("FreeCoins");
     EXPECT_GT(gift, 0);
     EXPECT_EQ(Coins(), gift);
-    EXPECT_GT(Clock::Parse(Settings::GetString("NextFreeCoins")), Clock::Now());
+    const std::optional<DateTime> next = Clock::Parse(Settings::GetString("NextFreeCoins"));
+    ASSERT_TRUE(next);
+    EXPECT_NEAR((*next - Clock::Now()).count(), std::chrono::seconds(4h).count(), 1);
 
     EXPECT_FALSE(Settings::HasKey("LastNotification"));
-    TapOn("CloseStore");
-    EXPECT_TRUE(Settings::HasKey("LastNotification"));
+    for (int close = 0; close < 5; ++close) {
+        TapOn("CloseStore");
+        FindFirst<StoreViewController>()->OpenMenu();
+        RunFrames();
+    }
+    ASSERT_EQ(kit->notifications.Entries().size(), 1u);
+    const auto& [id, entry] = *kit->notifications.Entries().begin();
+    EXPECT_EQ(Settings::GetInt("LastNotification"), id);
+    EXPECT_EQ(entry.notification.fireTime, *next);
+}
+
+// The gift waits four hours. A time further ahead, or one that cannot be read, is not believed.
+TEST_F(StoreTest, TheGiftIsLockedForAtMostItsOwnWait) {
+    const DateTime now = Clock::Now();
+    const std::pair<std::string, std::optional<std::chrono::hours>> cases[] = {
+        {Clock::Format(now - 1min), std::nullopt},
+        {Clock::Format(now + 3h), 3h},
+        {Clock::Format(now + 4h), 4h},
+        {Clock::Format(now + 24h), 4h},
+        {Clock::Format(now + 24h * 3653), 4h},
+        {"10000-01-01T00:00:00Z", 4h},
+        {"soon", 4h},
+        {"", 4h},
+    };
+    for (const auto& [stored, locked] : cases) {
+        SCOPED_TRACE(stored);
+        Restart();
+        Settings::SetString("NextFreeCoins", stored);
+        OpenStore();
+        EXPECT_EQ(GiftIsReady(), !locked);
+        const std::optional<DateTime> next = Clock::Parse(Settings::GetString("NextFreeCoins"));
+        if (locked) {
+            EXPECT_NEAR(next.value_or(now).time_since_epoch().count(), (now + *locked).time_since_epoch().count(), 2);
+        }
+    }
 }
 
 TEST_F(StoreTest, TheGiftReturnsWhenItsTimerRunsOut) {

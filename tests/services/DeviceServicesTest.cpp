@@ -22,7 +22,7 @@ TEST_F(DeviceServicesTest, TheHapticsSwitchSpeaksUnderItsOldSetting) {
     EXPECT_THAT(kit->haptics, ElementsAre(Haptic::Warning, Haptic::Light));
 }
 
-TEST_F(DeviceServicesTest, AStartClearsTheLastNotificationOnlyOnceItWasDelivered) {
+TEST_F(DeviceServicesTest, ANotificationReplacesOneStillWaitingAndAStartClearsItOnceDelivered) {
     const auto startAnew = [this] {
         if (MobileNotifications::Instance)
             DestroyImmediate(*MobileNotifications::Instance);
@@ -36,10 +36,10 @@ TEST_F(DeviceServicesTest, AStartClearsTheLastNotificationOnlyOnceItWasDelivered
     EXPECT_EQ(Settings::GetInt("LastNotification"), 2);
 
     startAnew();
-    EXPECT_THAT(kit->notifications.Entries(), SizeIs(2));
+    EXPECT_THAT(kit->notifications.Entries(), ElementsAre(Key(2))); // The second stands in for the first.
     Clock::Jump(1h);
     startAnew();
-    EXPECT_THAT(kit->notifications.Entries(), ElementsAre(Key(1)));
+    EXPECT_THAT(kit->notifications.Entries(), IsEmpty());
 }
 
 TEST_F(DeviceServicesTest, ThePhoneOnlyWidgetsCanBeWiredInContent) {

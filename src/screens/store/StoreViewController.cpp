@@ -51,10 +51,6 @@ void ReportStorePress(const std::string& control) {
     ReportPress("UIGroup/Top View Canvas/Store View/Holder/StoreBgMask/" + control);
 }
 
-std::optional<DateTime> NextGiftTime() {
-    return Clock::Parse(Settings::GetString(NextFreeCoinsKey));
-}
-
 /// 12500 gives "12,500".
 std::string GroupDigits(int number) {
     std::string text = std::to_string(number);
@@ -226,6 +222,14 @@ void StoreViewController::ShowGiftReady(bool ready) {
     view->freeCoinsBtn->SetInteractable(ready);
     Show(view->timerTxtHolder, !ready);
     Show(view->coinsTxtHolder, ready);
+}
+
+std::optional<DateTime> StoreViewController::NextGiftTime() const {
+    if (!Settings::HasKey(NextFreeCoinsKey))
+        return std::nullopt;
+    const DateTime latest = Clock::Now() + std::chrono::hours(timeToGift);
+    const std::optional<DateTime> stored = Clock::Parse(Settings::GetString(NextFreeCoinsKey));
+    return stored && *stored <= latest ? *stored : latest;
 }
 
 Routine StoreViewController::CountDown() {

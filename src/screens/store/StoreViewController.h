@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Clock.h"
 #include "screens/menu/MenuController.h"
 
 class IAPConfig;
@@ -40,6 +41,9 @@ private:
     void DeliverNoAds();
     void ShowGiftReady(bool ready);
     engine::Routine CountDown();
+    /// None while the gift is ready. A time further ahead than one wait, or one that cannot be read, counts as now plus
+    /// the wait, so that a clock set ahead and put right again does not lock the gift for longer.
+    std::optional<engine::DateTime> NextGiftTime() const;
 
     engine::Ref<StoreView> view;
     engine::Ref<PurchaseButton> purchaseBtnPrefab;
