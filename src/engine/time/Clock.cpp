@@ -5,14 +5,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace engine::Clock {
 namespace {
 
 using namespace std::chrono;
 
+/// The kernel's count of seconds, which holds every date. The standard clock counts nanoseconds in 64 bits, which run
+/// out in 2262 and wrap to 1677.
+DateTime ReadDeviceClock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return DateTime(seconds(now.tv_sec));
+}
+
 struct Source {
-    std::function<DateTime()> read = [] { return floor<seconds>(system_clock::now()); };
+    std::function<DateTime()> read = &ReadDeviceClock;
     seconds offset{0};
 };
 

@@ -4,10 +4,37 @@
 #include "engine/time/Clock.h"
 #include "engine/time/MessageBroker.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <ctime>
+
 using namespace engine;
 using testing::ElementsAre;
 using Routines = ProbeTest;
 using Messages = ProbeTest;
+
+namespace {
+
+/// How far the device's calendar clock is set ahead of the kernel's, in seconds.
+std::atomic<std::int64_t> deviceClockAhead{0};
+
+std::int64_t KernelSeconds() {
+    timespec now{};
+    syscall(SYS_clock_gettime, CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
+} // namespace
+
+// Stands in for the C library's in this program, so that a test can set the device's calendar clock to any date.
+extern "C" int clock_gettime(clockid_t clock, timespec* time) noexcept {
+    const auto result = static_cast<int>(syscall(SYS_clock_gettime, clock, time));
+    if (result == 0 && clock == CLOCK_REALTIME)
+        time->tv_sec += deviceClockAhead;
+    return result;
+}
 
 namespace {
 
@@ -131,6 +158,18 @@ TEST_F(Messages, ADebouncedBurstGivesItsLastMessageUnlessTheBrokerIsGone) {
     broker.reset();
     RunSeconds(2);
     EXPECT_THAT(heard, ElementsAre(2));
+}
+
+TEST(Clock, ReadsTheDevicesDateWhateverTheYear) {
+    for (const char* text : {"1970-01-01T00:00:00Z", "2262-04-11T23:47:16Z", "2262-04-12T00:00:00Z",
+                             "2300-01-01T00:00:00Z", "9999-12-31T23:00:00Z"}) {
+        const std::int64_t wanted = Clock::Parse(text).value().time_since_epoch().count();
+        deviceClockAhead = wanted - KernelSeconds();
+        const DateTime now = Clock::Now();
+        deviceClockAhead = 0;
+        EXPECT_NEAR(now.time_since_epoch().count(), wanted, 2) << text;
+        EXPECT_EQ(Clock::Format(now).substr(0, 10), std::string_view(text).substr(0, 10)) << text;
+    }
 }
 
 TEST(Clock, ReadsWhatItWritesAndNothingElse) {
