@@ -238,9 +238,11 @@ TEST_P(OwedCoinsTest, AWinsBaseCoinsAreOwedFromTheFrameThatCountsItUntilTheyAreP
     GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
     EXPECT_EQ(Settings::GetInt("CurrentLevel"), 1);
     EXPECT_EQ(Owed("OwedCoins"), Settings::Value(70));
+    GameEvents::Publish(GameEvents::EnemyDeath{Content::Load<Enemy>("templates/enemies/dummy")});
+    EXPECT_EQ(Owed("OwedCoins"), Settings::Value(80));
     RunSeconds(1.05f);
 
-    int paid = 70;
+    int paid = 80;
     if (GetParam() == Ending::Declined) {
         TapWhenShown("DeclineCoins");
     } else if (GetParam() == Ending::Multiplied) {

@@ -81,7 +81,7 @@ void BattleViewController::SubscribeToGameEvents() {
     Receive<TransitionToBattleLab>().Subscribe(
         *this, [this](const TransitionToBattleLab& transition) { OnTransitionToBattle(transition.invasion); });
     Receive<HeroHit>().Subscribe(*this, [this] { OnHeroHit(); });
-    Receive<EnemyDeath>().Subscribe(*this, [this] { ++enemiesKilled; });
+    Receive<EnemyDeath>().Subscribe(*this, [this] { OnEnemyDeath(); });
 }
 
 void BattleViewController::OnTransitionToBattle(bool invasion) {
@@ -124,13 +124,22 @@ int BattleViewController::BaseCoins() const {
     return SaturatingMultiply(PrefsManager::GetCurrentHQLevel(), SaturatingMultiply(enemiesKilled, CoinsPerKill));
 }
 
+void BattleViewController::OnEnemyDeath() {
+    ++enemiesKilled;
+    // Until the victory shows the coins, a late kill still adds to them.
+    if (coinsOwed && !HasEnded())
+        OwedRewards::OweCoins(BaseCoins());
+}
+
 void BattleViewController::OweReward(bool isWin) {
     if (!isWin || HasEnded())
         return;
-    if (isInvasion)
+    if (isInvasion) {
         crates.DrawFreeCrate(obOptico);
-    else
+    } else {
+        coinsOwed = true;
         OwedRewards::OweCoins(BaseCoins());
+    }
 }
 
 void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {

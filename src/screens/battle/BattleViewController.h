@@ -62,6 +62,7 @@ private:
     void ShowMoveHint();
     /// Writes what a won battle gives into the save as owed, until the victory or the crate pays it.
     void OweReward(bool isWin);
+    void OnEnemyDeath();
     engine::Routine FadeVignette();
     /// False when it has ended before.
     bool EndBattle();
@@ -77,6 +78,7 @@ private:
 
     engine::Ref<MaterialDatabase> materialConfig;
     int enemiesKilled = 0;
+    bool coinsOwed = false; ///< A won battle's base coins are owed in the save.
     engine::Ref<HeroData> hero;
     bool isInvasion = false;
     OnlyOnce ended;

@@ -40,7 +40,7 @@ void ReportCoins(int amount) {
 void VictoryScreen::Open(int baseCoins) {
     const BattleView& view = screen.GetView();
     coins = baseCoins;
-    OwedRewards::OweCoins(coins); // Kills may have come after the end.
+    OwedRewards::OweCoins(coins); // What this screen pays, until it pays it.
     view.MiniGame()->OnValueChanged.Subscribe(screen, [this](float value) { OnNeedleMoved(value); });
     view.MiniGame()->StartGame();
     view.CoinRewardTxt()->SetNumber(coins);
