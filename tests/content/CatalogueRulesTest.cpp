@@ -1,3 +1,4 @@
+#include "app/setup/GameTypes.h"
 #include "battle/Tags.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Hero.h"
@@ -17,7 +18,12 @@
 #include "lab/headquarters/UpgradeButton.h"
 #include "support/GameTest.h"
 
+#include <regex>
+
 using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -136,4 +142,61 @@ TEST_F(CatalogueRules, TheTeaserFoldersStandBetweenTheSecondAndThirdHeadquarters
 TEST_F(CatalogueRules, BuffsHaveIdentifiersOfTheirOwnAndTheStoreHasProducts) {
     EXPECT_TRUE(Config<BuffDatabase>().VerifyBuffsIntegrity());
     EXPECT_FALSE(Config<IAPConfig>().Products().empty());
+}
+
+/// Each rule that the game relies on, broken in one shipped file: loading refuses it at the place that breaks it,
+/// before anything is played.
+using BrokenCatalogues = EngineTest;
+
+TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
+    struct Case {
+        const char* file;
+        const char* written; ///< A pattern of the shipped text,
+        const char* slip;    ///< and what takes its place.
+        const char* asset;   ///< What loading it must refuse.
+        int line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"catalogue/hero_database.yaml", "heroes:\n(  - .*\n)+", "heroes: []\n", "catalogue/hero_database", 2,
+         "'heroes' must list at least one"},
+        {"catalogue/levels.yaml", "  tower:\n(    - .*\n)+", "  tower: []\n", "catalogue/levels", 10,
+         "'stageList' must list at least one"},
+        {"catalogue/levels.yaml", "maxRandomIndex: 5", "maxRandomIndex: 6", "catalogue/levels", 46,
+         "the random draw from 1 to 6 must lie inside its 6 stages"},
+        {"catalogue/headquarters.yaml", "costs: \\[90, 160, 230\\]", "costs: []", "catalogue/headquarters", 10,
+         "'costs' must list at least one"},
+        {"catalogue/headquarters.yaml", "hqUpgradeType: Roof", "hqUpgradeType: Building", "catalogue/headquarters", 5,
+         "Hero Tower lists the prices for Building twice"},
+        {"catalogue/headquarters.yaml", "costs: \\[0, 80", "costs: [-5, 80", "catalogue/headquarters", 9,
+         "'costs' must be 0 or more, not -5"},
+        {"catalogue/traits/eyes.yaml", "health: 60", "health: 0", "catalogue/heroes/optico", 5,
+         "'health' must be more than 0, not 0"},
+        {"catalogue/traits/eyes.yaml", "runSpeed: 3.6", "runSpeed: -1", "catalogue/heroes/optico", 6,
+         "'movementSpeed' must be more than 0"},
+        {"catalogue/traits/eyes.yaml", "period: 0.45", "period: 0", "catalogue/heroes/optico", 8,
+         "'attackPeriod' must be more than 0"},
+        {"catalogue/traits/eyes.yaml", "damage: 7", "damage: 0", "catalogue/heroes/optico", 9,
+         "'attackDamage' must be more than 0"},
+        {"catalogue/traits/eyes.yaml", "reach: 10", "reach: 0", "catalogue/heroes/optico", 7,
+         "'attackRangeRadius' must be more than 0"},
+        {"catalogue/heroes.yaml", "introAnimController: \\$body", "introAnimController: ../../secret",
+         "catalogue/heroes/optico", 19, "the path '../../secret' leaves the content folder"},
+        {"catalogue/enemies.yaml", "maxHealth: 28", "maxHealth: 0", "catalogue/enemies/tower_gunner", 5,
+         "'maxHealth' must be more than 0"},
+        {"catalogue/store.yaml", "price: 2.99", "price: -1", "catalogue/store", 4, "'price' must be 0 or more"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.slip);
+        Restart();
+        RegisterGameTypes();
+        const std::string shipped = Content::ReadFile(test.file);
+        const std::string broken =
+            std::regex_replace(shipped, std::regex(test.written), test.slip, std::regex_constants::format_first_only);
+        ASSERT_NE(broken, shipped);
+        Content::Overlay(test.file, broken);
+        EXPECT_THAT([&] { Content::Load<Asset>(test.asset); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(fmt::format("content/{}:{}:", test.file, test.line)),
+                                                      HasSubstr(test.problem), HasSubstr(test.asset))));
+    }
 }

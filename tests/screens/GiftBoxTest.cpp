@@ -86,7 +86,7 @@ TEST_F(GiftBoxTest, SpareCardsAreHiddenAndEvenAnEmptyBoxCloses) {
 TEST_F(GiftBoxTest, AHeroCardWithNoHeroToGivePaysCoins) {
     Write("catalogue/hero_database", R"(
         type: HeroDatabase
-        heroes: []
+        heroes: [catalogue/heroes/sizzlewag]
         specialHeroes: [catalogue/heroes/optico])");
     Begin();
     TakeAll({Gift::Hero});

@@ -13,8 +13,13 @@ void BuffData::Describe(TypeBuilder<BuffData>& type) {
         .Field("addAttackPeriod", &BuffData::addAttackPeriod)
         .Field("addAttackDamage", &BuffData::addAttackDamage)
         .Field("multMaxHealth", &BuffData::multMaxHealth)
+        .Limit(FieldLimit::Positive)
         .Field("multMovementSpeed", &BuffData::multMovementSpeed)
+        .Limit(FieldLimit::NotNegative)
         .Field("multAttackPeriod", &BuffData::multAttackPeriod)
+        .Limit(FieldLimit::Positive)
         .Field("multAttackDamage", &BuffData::multAttackDamage)
-        .Field("maxStacks", &BuffData::maxStacks);
+        .Limit(FieldLimit::NotNegative)
+        .Field("maxStacks", &BuffData::maxStacks)
+        .Limit(FieldLimit::Positive);
 }

@@ -8,7 +8,7 @@
 using namespace engine;
 
 void BuffDatabase::Describe(TypeBuilder<BuffDatabase>& type) {
-    type.Field("buffs", &BuffDatabase::buffs).Field("searchId", &BuffDatabase::searchId);
+    type.Field("buffs", &BuffDatabase::buffs).NotEmpty().Field("searchId", &BuffDatabase::searchId);
 }
 
 void BuffDatabase::SearchId(int id) {

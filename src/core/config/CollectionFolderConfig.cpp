@@ -13,5 +13,5 @@ void CollectionFolderConfig::FolderSetting::Describe(TypeBuilder<FolderSetting>&
 }
 
 void CollectionFolderConfig::Describe(TypeBuilder<CollectionFolderConfig>& type) {
-    type.Field("folderSettings", &CollectionFolderConfig::folderSettings);
+    type.Field("folderSettings", &CollectionFolderConfig::folderSettings).NotEmpty();
 }

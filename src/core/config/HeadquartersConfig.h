@@ -25,6 +25,8 @@ public:
     HeadQuarterType HqType() const { return hqType; }
     int MAXHeroLevel() const { return maxHeroLevel; }
     const std::vector<HqUpgradeTypeCosts>& UpgradeCosts() const { return upgradeCosts; }
+    /// One price list for each track.
+    void CheckRead() const;
 
 private:
     std::string hqName;

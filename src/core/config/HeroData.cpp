@@ -12,6 +12,7 @@ void HeroData::Describe(TypeBuilder<HeroData>& type) {
         .Required("prefKey", &HeroData::prefKey)
         .Field("displayName", &HeroData::displayName)
         .Field("introAnimController", &HeroData::introAnimController)
+        .Limit(FieldLimit::InsideFolder)
         .Required("reqBodyPart", &HeroData::reqBodyPart)
         .Required("reqElementType", &HeroData::reqElementType)
         .Field("animTrigger", &HeroData::animTrigger)
@@ -22,10 +23,15 @@ void HeroData::Describe(TypeBuilder<HeroData>& type) {
         .Field("unlockHQType", &HeroData::unlockHQType)
         .Field("isRange", &HeroData::isRange)
         .Field("health", &HeroData::health)
+        .Limit(FieldLimit::Positive)
         .Field("movementSpeed", &HeroData::movementSpeed)
+        .Limit(FieldLimit::Positive)
         .Field("attackDamage", &HeroData::attackDamage)
+        .Limit(FieldLimit::Positive)
         .Field("attackRangeRadius", &HeroData::attackRangeRadius)
+        .Limit(FieldLimit::Positive)
         .Field("attackPeriod", &HeroData::attackPeriod)
+        .Limit(FieldLimit::Positive)
         .Field("projectile", &HeroData::projectile);
 }
 

@@ -20,7 +20,8 @@ HeroList Those(HeroList heroes, Test keep) {
 } // namespace
 
 void HeroDatabase::Describe(TypeBuilder<HeroDatabase>& type) {
-    type.Field("heroes", &HeroDatabase::heroes)
+    type.Required("heroes", &HeroDatabase::heroes)
+        .NotEmpty()
         .Field("specialHeroes", &HeroDatabase::specialHeroes)
         .Field("searchBodyPartType", &HeroDatabase::searchBodyPartType)
         .Field("searchElementType", &HeroDatabase::searchElementType)

@@ -4,6 +4,10 @@
 #include "engine/math/Random.h"
 #include "lab/headquarters/HeroHqController.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 using namespace engine;
 
 namespace {
@@ -14,20 +18,36 @@ constexpr int CapHeadroom = 30;
 void HeadquarterLevelsSettings::Describe(TypeBuilder<HeadquarterLevelsSettings>& type) {
     type.Field("name", &HeadquarterLevelsSettings::name)
         .Field("minRandomIndex", &HeadquarterLevelsSettings::minRandomIndex)
+        .Limit(FieldLimit::NotNegative)
         .Field("maxRandomIndex", &HeadquarterLevelsSettings::maxRandomIndex)
-        .Field("stageList", &HeadquarterLevelsSettings::stageList);
+        .Limit(FieldLimit::NotNegative)
+        .Required("stageList", &HeadquarterLevelsSettings::stageList)
+        .NotEmpty();
+}
+
+void HeadquarterLevelsSettings::CheckRead() const {
+    if (minRandomIndex > maxRandomIndex || maxRandomIndex >= std::ssize(stageList))
+        throw std::runtime_error(fmt::format("{}: the random draw from {} to {} must lie inside its {} stages", name,
+                                             minRandomIndex, maxRandomIndex, stageList.size()));
 }
 
 void LevelConfig::Describe(TypeBuilder<LevelConfig>& type) {
     type.Field("baseEnemySpawnCostBalance", &LevelConfig::baseEnemySpawnCostBalance)
+        .Limit(FieldLimit::Positive)
         .Field("initialSpawnBalanceCap", &LevelConfig::initialSpawnBalanceCap)
+        .Limit(FieldLimit::Positive)
         .Field("capIncreasePerLocalHqLevel", &LevelConfig::capIncreasePerLocalHqLevel)
+        .Limit(FieldLimit::NotNegative)
         .Field("headquarterCap", &LevelConfig::headquarterCap)
         .Field("fluctuationFactor", &LevelConfig::fluctuationFactor)
         .Field("maxRegularEnemiesToSpawn", &LevelConfig::maxRegularEnemiesToSpawn)
+        .Limit(FieldLimit::Positive)
         .Field("maxBossEnemiesToSpawn", &LevelConfig::maxBossEnemiesToSpawn)
+        .Limit(FieldLimit::NotNegative)
         .Field("battleLabLevels", &LevelConfig::battleLabLevels)
-        .Field("invasionStages", &LevelConfig::invasionStages);
+        .NotEmpty()
+        .Field("invasionStages", &LevelConfig::invasionStages)
+        .NotEmpty();
 }
 
 int LevelConfig::GetSpawnCostBalance() const {

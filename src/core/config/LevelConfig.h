@@ -15,6 +15,8 @@ public:
     int MAXRandomIndex() const { return maxRandomIndex; }
     /// In the order they are played.
     const std::vector<engine::Ref<Stage>>& StageList() const { return stageList; }
+    /// The random draw must stay inside the list.
+    void CheckRead() const;
 
 private:
     std::string name;

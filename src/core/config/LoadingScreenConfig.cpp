@@ -6,8 +6,10 @@ using namespace engine;
 
 void LoadingScreenConfig::Describe(TypeBuilder<LoadingScreenConfig>& type) {
     type.Field("waitTime", &LoadingScreenConfig::waitTime)
+        .Limit(FieldLimit::NotNegative)
         .Field("sceneName", &LoadingScreenConfig::sceneName)
         .Field("readAhead", &LoadingScreenConfig::readAhead)
         .Field("messageInterval", &LoadingScreenConfig::messageInterval)
+        .Limit(FieldLimit::Positive)
         .Field("messages", &LoadingScreenConfig::messages);
 }

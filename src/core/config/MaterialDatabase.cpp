@@ -57,7 +57,9 @@ void MaterialDatabase::Describe(TypeBuilder<MaterialDatabase>& type) {
     type.Required("obEyes", &MaterialDatabase::obEyes)
         .Required("obFireGem", &MaterialDatabase::obFireGem)
         .Field("elements", &MaterialDatabase::elements)
-        .Field("bodyParts", &MaterialDatabase::bodyParts);
+        .NotEmpty()
+        .Field("bodyParts", &MaterialDatabase::bodyParts)
+        .NotEmpty();
 }
 
 void MaterialDatabase::UpdateMaterialAvailability() {

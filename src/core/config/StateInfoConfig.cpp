@@ -8,5 +8,6 @@ void StateInfoConfig::Describe(TypeBuilder<StateInfoConfig>& type) {
     type.Field("canMove", &StateInfoConfig::canMove)
         .Field("canAttack", &StateInfoConfig::canAttack)
         .Field("healthTick", &StateInfoConfig::healthTick)
-        .Field("tickInterval", &StateInfoConfig::tickInterval);
+        .Field("tickInterval", &StateInfoConfig::tickInterval)
+        .Limit(FieldLimit::Positive);
 }

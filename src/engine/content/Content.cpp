@@ -31,8 +31,11 @@ Object* detail::ReadReference(const ObjectKind& kind, const Node& node, const Re
         return nullptr;
     if (kind.isAsset && node.IsMap())
         return &ContentLibrary::Current().LoadAssetInPlace(node, kind);
-    if (kind.isAsset || !context.holder || node.Text().starts_with("templates/"))
+    if (kind.isAsset || !context.holder || node.Text().starts_with("templates/")) {
+        if (!ContentFolder::StaysInside(node.Text()))
+            node.Fail(fmt::format("the path '{}' leaves the content folder", node.Text()));
         return &LoadPath(node.Text(), kind, node);
+    }
     return &TreeBuilder::Resolve(node, *context.holder, kind);
 }
 

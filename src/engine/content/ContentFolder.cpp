@@ -25,6 +25,11 @@ ContentFolder& ContentFolder::Current() {
     return PerRun<ContentFolder>();
 }
 
+bool ContentFolder::StaysInside(const std::string& path) {
+    const fs::path relative(path);
+    return !relative.is_absolute() && std::ranges::count(relative, fs::path("..")) == 0;
+}
+
 void ContentFolder::Overlay(const std::string& file, const std::string& text) {
     overlays[file] = text;
     parsed.erase(file);
@@ -32,7 +37,7 @@ void ContentFolder::Overlay(const std::string& file, const std::string& text) {
 
 std::optional<std::string> ContentFolder::ReadFile(const std::string& file) const {
     const fs::path relative(file);
-    if (relative.is_absolute() || std::ranges::count(relative, fs::path("..")) > 0)
+    if (!StaysInside(file))
         throw ContentError("the path '" + file + "' leaves the content folder");
     if (const auto overlay = overlays.find(file); overlay != overlays.end())
         return overlay->second;

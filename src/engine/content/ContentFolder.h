@@ -18,6 +18,8 @@ public:
     };
 
     static ContentFolder& Current();
+    /// False for a path that is absolute or climbs out with "..".
+    static bool StaysInside(const std::string& path);
 
     void SetRoot(std::filesystem::path folder) { root = std::move(folder); }
     void Overlay(const std::string& file, const std::string& text);

@@ -7,29 +7,50 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_map>
 
 namespace engine::Extending {
 namespace {
 
 using Entries = std::vector<Node::Entry>;
 
+/// Levels of documents that extend one another.
+constexpr std::size_t DeepestExtending = 64;
+/// Characters in one text made from params: far more than any caption or path.
+constexpr std::size_t LongestText = 100'000;
+
 Node Merge(const Node& under, const Node& over);
 
-void MergeEntry(Entries& entries, const std::string& key, const Node& value) {
-    const auto found = std::ranges::find(entries, key, &Node::Entry::key);
-    if (found == entries.end())
-        entries.push_back({key, value});
-    else
-        found->value = Merge(found->value, value);
-}
+/// Entries by key, so that merging a map takes a time in proportion to its size.
+class EntryMerger {
+public:
+    explicit EntryMerger(Entries entries) : entries(std::move(entries)) {
+        for (std::size_t i = 0; i < this->entries.size(); ++i)
+            where.emplace(this->entries[i].key, i);
+    }
+
+    void Add(const std::string& key, const Node& value) {
+        if (const auto [found, isNew] = where.try_emplace(key, entries.size()); isNew)
+            entries.push_back({key, value});
+        else
+            entries[found->second].value = Merge(entries[found->second].value, value);
+    }
+
+    Entries Take() && { return std::move(entries); }
+
+private:
+    Entries entries;
+    std::unordered_map<std::string, std::size_t> where;
+};
 
 Node Merge(const Node& under, const Node& over) {
     // A call is one value: its arguments make no sense under another operation.
     if (!under.IsMap() || !over.IsMap() || over["call"])
         return over;
-    Entries entries = under.Entries();
+    EntryMerger merger(under.Entries());
     for (const auto& [key, value] : over.Entries())
-        MergeEntry(entries, key, value);
+        merger.Add(key, value);
+    Entries entries = std::move(merger).Take();
     if (!under[OverrideMark] || !over[OverrideMark])
         std::erase_if(entries, [](const Node::Entry& entry) { return entry.key == OverrideMark; });
     return over.WithEntries(std::move(entries));
@@ -39,16 +60,17 @@ Node Merge(const Node& under, const Node& over) {
 Node NestPaths(const Node& object) {
     if (!object.IsMap() || !object["children"].IsMap())
         return object;
-    Entries children;
+    EntryMerger children({});
     for (auto [name, child] : object["children"].Entries()) {
         child = NestPaths(child);
         const Node::Entry mark{std::string(OverrideMark), child.WithText("")};
         for (std::size_t slash; (slash = name.rfind('/')) != std::string::npos; name.resize(slash))
             child = child.WithEntries({mark, {"children", child.WithEntries({{name.substr(slash + 1), child}})}});
-        MergeEntry(children, name, child);
+        children.Add(name, child);
     }
     Entries entries = object.Entries();
-    std::ranges::find(entries, "children", &Node::Entry::key)->value = object["children"].WithEntries(children);
+    std::ranges::find(entries, "children", &Node::Entry::key)->value =
+        object["children"].WithEntries(std::move(children).Take());
     return object.WithEntries(std::move(entries));
 }
 
@@ -80,6 +102,8 @@ public:
     void Add(const std::string& path, const Node& usedAt) {
         if (std::ranges::count(open, path) > 0)
             usedAt.Fail(fmt::format("'{}' extends itself", path));
+        if (open.size() >= DeepestExtending)
+            usedAt.Fail(fmt::format("'{}' is more than {} levels of extending deep", path, DeepestExtending));
         if (!added.insert(path).second)
             return;
         std::optional<ContentFolder::Document> document;
@@ -107,9 +131,14 @@ public:
         for (const Node& layer : layers)
             for (const auto& [name, value] : layer["params"].Entries())
                 params[name] = value;
+        resolved.clear();
         Node result;
-        for (const Node& layer : layers)
+        for (const Node& layer : layers) {
             result = Merge(result, NestPaths(Substitute(BodyOf(layer))));
+            if (result.Size() > Node::LargestDocument)
+                layer.Fail(fmt::format("with what it extends and its params, this holds more than {} values",
+                                       Node::LargestDocument));
+        }
         for (const auto& [name, value] : given.Entries())
             if (!params.contains(name) && !used.contains(name))
                 value.Fail(fmt::format("unknown param '{}'", name));
@@ -134,14 +163,19 @@ private:
         used.insert(name);
         if (const Node value = given[name])
             return value;
+        if (const auto known = resolved.find(name); known != resolved.end())
+            return known->second;
         const auto found = params.find(name);
         if (found == params.end())
             usedAt.Fail(fmt::format("unknown param '{}'", name));
         if (!resolving.insert(name).second)
             usedAt.Fail(fmt::format("the param '{}' is made from itself", name));
         const Node value = Substitute(found->second);
+        if (value.Size() > Node::LargestDocument)
+            found->second.Fail(fmt::format("the param '{}' holds more than {} values", name, Node::LargestDocument));
         resolving.erase(name);
-        return value;
+        // Once: a param made of others that each appear twice would otherwise take twice as long at each level.
+        return resolved[name] = value;
     }
 
     std::string Interpolate(const std::string& text, const Node& place) {
@@ -152,6 +186,8 @@ private:
                 if (end == std::string::npos)
                     place.Fail("'${' is never closed");
                 result += Param(text.substr(at + 2, end - at - 2), place).Text();
+                if (result.size() > LongestText)
+                    place.Fail(fmt::format("with its params, this text is longer than {} characters", LongestText));
                 at = end;
             } else {
                 result += text[at];
@@ -188,6 +224,7 @@ private:
     Node given;
     std::vector<Node> layers; ///< Bases before what extends them, each once.
     std::map<std::string, Node> params;
+    std::map<std::string, Node> resolved; ///< Params worked out already, with the values that `params` holds now.
     std::vector<std::string> open;
     std::set<std::string> added, used, resolving;
 };

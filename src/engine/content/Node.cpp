@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 
@@ -19,6 +20,15 @@ struct Node::Data {
     std::string text;
     std::vector<Node> items;
     std::vector<Entry> entries;
+    std::size_t size = 1;
+
+    /// Counts what it holds, stopping above the largest document so that shared values cannot overflow it.
+    void CountSize() {
+        for (const Node& item : items)
+            size = std::min(size + item.Size(), LargestDocument + 1);
+        for (const Entry& entry : entries)
+            size = std::min(size + entry.value.Size(), LargestDocument + 1);
+    }
 };
 
 /// Turns the YAML library's tree into ours.
@@ -26,15 +36,19 @@ class NodeParser {
 public:
     explicit NodeParser(const std::string& file) : file(std::make_shared<const std::string>(file)) {}
 
-    Node Convert(const YAML::Node& source, int line, int depth) const {
+    Node Convert(const YAML::Node& source, int line, int depth) {
         using Kind = Node::Data::Kind;
         const auto data = std::make_shared<Node::Data>();
         const Node node(data);
         data->file = file;
         data->line = source.IsNull() ? line : source.Mark().line + 1;
-        // An alias can make a document contain itself.
-        if (depth > DeepestNesting)
-            node.Fail("nested too deeply");
+        // An alias can make a document contain itself, or hold a thousand copies of a thousand copies.
+        if (depth > Node::DeepestNesting)
+            node.Fail(fmt::format("lists and maps are nested more than {} levels deep", Node::DeepestNesting));
+        const std::size_t before = count;
+        if (++count > Node::LargestDocument)
+            node.Fail(
+                fmt::format("the file holds more than {} values (an alias counts at each use)", Node::LargestDocument));
         if (source.IsScalar()) {
             data->kind = Kind::Scalar;
             data->text = source.Scalar();
@@ -44,27 +58,33 @@ public:
                 data->items.push_back(Convert(item, data->line, depth + 1));
         } else if (source.IsMap()) {
             data->kind = Kind::Map;
+            std::unordered_set<std::string> keys;
             for (const auto& entry : source) {
                 const Node key = Convert(entry.first, data->line, depth + 1);
-                if (node[key.Text()])
+                if (!keys.insert(key.Text()).second)
                     key.Fail(fmt::format("'{}' is written twice", key.Text()));
                 data->entries.push_back({key.Text(), Convert(entry.second, key.data->line, depth + 1)});
             }
         }
+        data->size = count - before;
         return node;
     }
 
 private:
-    static constexpr int DeepestNesting = 100;
-
     std::shared_ptr<const std::string> file;
+    std::size_t count = 0; ///< Values converted so far.
 };
 
 Node Node::Parse(const std::string& yaml, const std::string& file) {
     try {
         return NodeParser(file).Convert(YAML::Load(yaml), 1, 0);
     } catch (const YAML::Exception& error) {
-        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        // The library gives no better words for its own limit on nesting.
+        const std::string problem =
+            error.msg == YAML::ErrorMsg::BAD_FILE
+                ? fmt::format("lists and maps are nested more than {} levels deep", Node::DeepestNesting)
+                : error.msg;
+        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, problem));
     }
 }
 
@@ -154,13 +174,21 @@ Node Node::WithText(std::string text) const {
 }
 
 Node Node::WithItems(std::vector<Node> items) const {
-    return Node(std::make_shared<Data>(
-        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::List, {}, std::move(items)}));
+    auto made = std::make_shared<Data>(
+        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::List, {}, std::move(items)});
+    made->CountSize();
+    return Node(std::move(made));
 }
 
 Node Node::WithEntries(std::vector<Entry> entries) const {
-    return Node(std::make_shared<Data>(
-        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::Map, {}, {}, std::move(entries)}));
+    auto made = std::make_shared<Data>(
+        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::Map, {}, {}, std::move(entries)});
+    made->CountSize();
+    return Node(std::move(made));
+}
+
+std::size_t Node::Size() const {
+    return data ? data->size : 0;
 }
 
 std::string Node::Canonical() const {

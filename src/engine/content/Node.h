@@ -17,7 +17,14 @@ public:
 
     /// Nothing: what a missing key gives. It tests false.
     Node() = default;
+    /// Refuses a document of more than LargestDocument values, or nested more than DeepestNesting levels.
     static Node Parse(const std::string& yaml, const std::string& file);
+
+    /// Values in one document, counting each use of an alias and each value that params stand for. Shipped files
+    /// hold a few thousand; a million would take hundreds of MB.
+    static constexpr std::size_t LargestDocument = 100'000;
+    /// Levels of lists and maps in one file.
+    static constexpr int DeepestNesting = 100;
 
     explicit operator bool() const { return data != nullptr; }
     /// Missing, empty or `null`.
@@ -50,6 +57,9 @@ public:
     Node WithEntries(std::vector<Entry> entries) const;
     /// One line that is the same for nodes of equal value.
     std::string Canonical() const;
+    /// How many values it holds, itself included, with a shared one counted at each place; at most
+    /// LargestDocument + 1.
+    std::size_t Size() const;
 
 private:
     struct Data;

@@ -26,7 +26,10 @@ const Project& Project::Current() {
 }
 
 void Project::Describe(TypeBuilder<Project>& type) {
-    type.Required("scenes", &Project::scenes).Required("layers", &Project::layers).Field("tags", &Project::tags);
+    type.Required("scenes", &Project::scenes)
+        .Limit(FieldLimit::InsideFolder)
+        .Required("layers", &Project::layers)
+        .Field("tags", &Project::tags);
 }
 
 } // namespace engine

@@ -13,7 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr int DeepestTree = 64;
+/// Levels of objects in one template.
+constexpr std::size_t DeepestTree = 64;
+/// Values in one template with all that its objects extend: shipped ones hold a few thousand.
+constexpr std::size_t LargestTemplate = 200'000;
 
 /// As minimum x and y, then maximum x and y.
 Vec4 ReadAnchors(const Node& node) {
@@ -67,26 +70,46 @@ SceneObject* Climb(SceneObject* from, std::string_view& path) {
 } // namespace
 
 TreeBuilder::TreeBuilder(std::string documentPath, const Node& document) : path(std::move(documentPath)) {
-    root = Build(ReadOr(document["name"], path.substr(path.rfind('/') + 1)), document, nullptr, 0);
+    std::vector<std::string> extended{path};
+    root = Build(ReadOr(document["name"], path.substr(path.rfind('/') + 1)), document, nullptr, 0, extended);
 }
 
 std::unique_ptr<SceneObject> TreeBuilder::Build(const std::string& name, const Node& node, SceneObject* parent,
-                                                int depth) {
-    if (depth > DeepestTree)
-        node.Fail(fmt::format("'{}' contains itself", name));
+                                                std::size_t depth, std::vector<std::string>& extended) {
     const TypeInfo& transformType = node["rect"] ? TypeOf<RectTransform>() : TypeOf<Transform>();
     std::unique_ptr<SceneObject> object(new SceneObject(name, transformType, true));
     if (parent) {
         object->layer = parent->layer;
         object->transform->Link(parent->transform);
     }
-    Blaming(path, *object, node, [&] { ReadObject(*object, node); });
+    Blaming(path, *object, node, [&] {
+        if (depth > DeepestTree)
+            node.Fail(fmt::format("objects are nested more than {} deep", DeepestTree));
+        // Counted without the children, which are counted as they are built.
+        size += node.Size() - node["children"].Size();
+        if (size > LargestTemplate)
+            node.Fail(fmt::format("the template holds more than {} values with all that its objects extend",
+                                  LargestTemplate));
+        ReadObject(*object, node);
+    });
     for (const auto& [childName, written] : node["children"].Entries()) {
         if (Extending::IsRemoved(written))
             continue;
+        const std::size_t above = extended.size();
         Node child;
-        Blaming(path, *object, written, [&] { child = Extending::ExpandInPlace(written); });
-        object->ownedChildren.push_back(Build(childName, child, object.get(), depth + 1));
+        Blaming(path, *object, written, [&] {
+            if (written.IsMap())
+                for (const Node& base : written["extends"].OneOrMany())
+                    if (base.IsScalar()) {
+                        if (std::ranges::count(extended, base.Text()) > 0)
+                            base.Fail(fmt::format("'{}' contains itself: it extends '{}', which holds it", childName,
+                                                  base.Text()));
+                        extended.push_back(base.Text());
+                    }
+            child = Extending::ExpandInPlace(written);
+        });
+        object->ownedChildren.push_back(Build(childName, child, object.get(), depth + 1, extended));
+        extended.resize(above);
     }
     return object;
 }

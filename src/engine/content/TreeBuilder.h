@@ -27,7 +27,9 @@ private:
         std::vector<std::function<void()>> checks; ///< What reading its fields put off.
     };
 
-    std::unique_ptr<SceneObject> Build(const std::string& name, const Node& node, SceneObject* parent, int depth);
+    /// `extended` are the documents that the objects above it extend.
+    std::unique_ptr<SceneObject> Build(const std::string& name, const Node& node, SceneObject* parent,
+                                       std::size_t depth, std::vector<std::string>& extended);
     void ReadObject(SceneObject& object, const Node& node);
     void AddComponent(SceneObject& object, const std::string& key, const Node& fields);
     static void ReadRect(RectTransform& rect, const Node& node);
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<SceneObject> root;
     std::vector<Unread> components;
     std::size_t readCount = 0;
+    std::size_t size = 0; ///< Values in the objects built so far, as Node::Size counts them.
 };
 
 } // namespace engine

@@ -11,7 +11,8 @@
 
 /// How each kind of field is read from content and copied with its object. Beyond the types below, a field may be
 /// - an enumeration with ENGINE_ENUM, a Ref, or a vector, optional or NamedList of any kind;
-/// - a plain record with a Describe;
+/// - a plain record with a Describe, and perhaps `void CheckRead() const`, which throws for fields that make no sense
+///   together and is blamed on the record's place;
 /// - a class with `void Read(const Node&, const ReadContext&)` and, if it holds references to scene objects,
 ///   `void CopyFrom(const T&, const Remap&)`.
 namespace engine {
@@ -64,6 +65,13 @@ void ReadValue(T& value, const Node& node, const ReadContext& context = {}) {
         value.Read(node, context);
     } else if constexpr (Described<T>) {
         TypeOf<T>().ReadFields(&value, node, context);
+        if constexpr (requires { value.CheckRead(); }) {
+            try {
+                value.CheckRead();
+            } catch (const std::exception& error) {
+                node.Fail(error.what());
+            }
+        }
     } else if constexpr (std::is_enum_v<T>) {
         const EnumTable<T>& table = DescribeEnum(value);
         value = table.values[detail::ReadChoice(table.names, node)];

@@ -64,6 +64,17 @@ public:
         return *this;
     }
 
+    /// For the field just described: what its meaning rules out. Loading refuses it with the place it was written.
+    TypeBuilder& Limit(FieldLimit limit) {
+        info.fields.back().limit = limit;
+        return *this;
+    }
+    /// For the field just described: a list that, where it is written, must hold something.
+    TypeBuilder& NotEmpty() {
+        info.fields.back().notEmpty = true;
+        return *this;
+    }
+
     /// Lets bound events and clips call a member function by name. Its result is dropped.
     template <class Result, class Owner, class... Parameters>
     TypeBuilder& Operation(const char* name, Result (Owner::*member)(Parameters...), Marker marker = Marker::None) {

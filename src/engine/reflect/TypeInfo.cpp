@@ -1,5 +1,7 @@
 #include "engine/reflect/TypeBuilder.h"
 
+#include "engine/content/ContentFolder.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,6 +25,43 @@ template <class Member>
 void AddOrReplace(std::vector<Member>& members, Member member) {
     std::erase_if(members, [&](const Member& other) { return other.name == member.name; });
     members.push_back(std::move(member));
+}
+
+/// Each single value of a value, however deep in lists and maps it is written.
+template <class Visit>
+void ForEachScalar(const Node& node, Visit visit) {
+    if (node.IsScalar())
+        visit(node);
+    else if (node.IsList())
+        for (const Node& item : node.Items())
+            ForEachScalar(item, visit);
+    else if (node.IsMap())
+        for (const Node::Entry& entry : node.Entries())
+            ForEachScalar(entry.value, visit);
+}
+
+void CheckLimit(const FieldInfo& field, const Node& value) {
+    if (field.notEmpty &&
+        (value.IsNull() || (value.IsList() && value.Items().empty()) || (value.IsMap() && value.Entries().empty())))
+        value.Fail(fmt::format("'{}' must list at least one", field.name));
+    switch (field.limit) {
+    case FieldLimit::None: return;
+    case FieldLimit::Positive:
+        return ForEachScalar(value, [&](const Node& number) {
+            if (!(number.AsNumber() > 0))
+                number.Fail(fmt::format("'{}' must be more than 0, not {}", field.name, number.Text()));
+        });
+    case FieldLimit::NotNegative:
+        return ForEachScalar(value, [&](const Node& number) {
+            if (!(number.AsNumber() >= 0))
+                number.Fail(fmt::format("'{}' must be 0 or more, not {}", field.name, number.Text()));
+        });
+    case FieldLimit::InsideFolder:
+        return ForEachScalar(value, [&](const Node& path) {
+            if (!ContentFolder::StaysInside(path.Text()))
+                path.Fail(fmt::format("'{}': the path '{}' leaves the content folder", field.name, path.Text()));
+        });
+    }
 }
 
 } // namespace
@@ -70,6 +109,7 @@ void TypeInfo::ReadFields(void* owner, const Node& node, const ReadContext& cont
                 known.push_back(each.name);
             value.Fail(fmt::format("{} has no field '{}'; it has {}", name, key, fmt::join(known, ", ")));
         }
+        CheckLimit(*field, value);
         field->kind->read(field->Address(owner), value, context);
     }
     for (const FieldInfo& field : fields)
@@ -118,7 +158,7 @@ void NameType(TypeInfo& info, const std::type_info& type) {
 
 void AddField(TypeInfo& info, const char* name, const ValueKind& kind, Marker marker,
               void* (*access)(void*, std::ptrdiff_t), std::ptrdiff_t member) {
-    AddOrReplace(info.fields, {name, &kind, marker, false, access, member});
+    AddOrReplace(info.fields, {name, &kind, marker, false, FieldLimit::None, false, access, member});
 }
 
 void AddOperation(TypeInfo& info, const char* name, std::initializer_list<const ValueKind*> parameters, Marker marker,

@@ -54,11 +54,22 @@ struct Value {
 /// What the debug overlay does with a member.
 enum class Marker { None, ConsoleField, ConsoleFunction, DebugField };
 
+/// What a field's meaning rules out, beyond what its type does, where content writes it. A number limit holds for
+/// every number of a vector or list.
+enum class FieldLimit {
+    None,
+    Positive,    ///< More than 0: a health, a period, a speed, a scale or a size.
+    NotNegative, ///< 0 or more: a cost, a price, a count.
+    InsideFolder ///< A path below the content folder: neither absolute nor with "..".
+};
+
 struct FieldInfo {
     std::string name;
     const ValueKind* kind = nullptr;
     Marker marker = Marker::None;
     bool required = false; ///< Content must give it.
+    FieldLimit limit = FieldLimit::None;
+    bool notEmpty = false; ///< Where written, a list or map must hold something.
 
     /// `owner` is the Object*, or the address of a plain record.
     void* Address(void* owner) const { return access(owner, member); }

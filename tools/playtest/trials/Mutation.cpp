@@ -79,8 +79,11 @@ Mutation Replace(std::string text, Span span, std::string_view with) {
 Mutation Mutation::Of(const std::string& original, engine::Generator& whim) {
     const std::vector<Span> numbers = Numbers(original), words = Words(original);
     // A changed number most often gets past the loader, so half of all mutations are such.
-    if (!numbers.empty() && whim.Range(0, 2) == 0)
-        return Replace(original, AnyNumber(original, numbers, whim), AnyOf(WildNumbers, whim));
+    if (!numbers.empty() && whim.Range(0, 2) == 0) {
+        Mutation mutation = Replace(original, AnyNumber(original, numbers, whim), AnyOf(WildNumbers, whim));
+        mutation.isNumber = true;
+        return mutation;
+    }
 
     const Span line = AnyOf(Runs(original, [](unsigned char c) { return c != '\n'; }), whim);
     const Span word = AnyOf(words, whim), other = AnyOf(words, whim);

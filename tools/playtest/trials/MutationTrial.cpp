@@ -36,10 +36,13 @@ constexpr int FrameInTheLab = 300;
 constexpr int FrameInBattle = 1000;
 constexpr int LastFrame = 1600;
 constexpr glm::ivec2 PictureSize{180, 320};
+/// Battles that the bot may lose before a game from a new save counts as one that cannot be won.
+constexpr int TutorialTries = 3;
 
 // A child's exit statuses.
 constexpr int Ran = 0;
 constexpr int RanWithExceptions = 4;
+constexpr int Unwinnable = 5;
 
 /// Pieces of a path that tell which headquarters uses the file, in their order.
 constexpr std::string_view Worlds[] = {"tower", "volcano", "atlantis", "carrier", "lunar"};
@@ -62,12 +65,20 @@ std::string TextOf(const fs::path& file) {
     return std::move(text).str();
 }
 
-/// A game in which the file is likely to be met.
-void WriteSaveFor(const std::string& file, Generator& whim) {
-    int headquarters = whim.Range(0, static_cast<int>(std::size(Worlds)));
+/// The index of the headquarters that uses the file, or -1 for one that any may use.
+int WorldOf(const std::string& file) {
+    int headquarters = -1;
     for (int i = 0; i < std::ssize(Worlds); ++i)
         if (file.find(Worlds[i]) != std::string::npos)
             headquarters = i;
+    return headquarters;
+}
+
+/// A game in which the file is likely to be met.
+void WriteSaveFor(const std::string& file, Generator& whim) {
+    int headquarters = WorldOf(file);
+    if (headquarters < 0)
+        headquarters = whim.Range(0, static_cast<int>(std::size(Worlds)));
     for (const char* flag : {"ObDone", "UpgradeOb", "HQOnboarding", "StoreOb"})
         Settings::SetFlag(flag);
     for (const char* material : {"arms", "wings", "tail", "brain", "ice", "steel", "storm", "venom"})
@@ -119,12 +130,29 @@ void PlayUntil(std::int64_t frame, Campaign& bot, Session& session) {
     }
 }
 
-int Play(const fs::path& contentDir, const std::string& file, Generator whim) {
+/// A number that gets past the loader can still leave the game with no way to be won, which the first battles of a
+/// new save show: the tutorial is the one that every player must win.
+int PlayTutorial(Session& session) {
+    LoadEverything();
+    Campaign bot(session, {.goal = Campaign::Goal::Win, .battles = TutorialTries});
+    bot.Play();
+    BrokenContent::ThrowIfAny();
+    if (bot.Total().wins == 0) {
+        fmt::print(stderr, "The bot lost all its {} battles from a new save, the last on {}\n", bot.Total().battles,
+                   bot.LastStage());
+        return Unwinnable;
+    }
+    return Failures::Count() == 0 ? Ran : RanWithExceptions;
+}
+
+int Play(const fs::path& contentDir, const std::string& file, bool isNumber, Generator whim) {
     Session session({.contentDir = contentDir, .seed = whim.Next(), .size = PictureSize});
     if (file.ends_with(".svg")) {
         Bitmap::FromSvg(Content::Load<Sprite>(fs::path(file).replace_extension()).Svg(), PictureSize);
         return Ran;
     }
+    if (isNumber && WorldOf(file) <= 0)
+        return PlayTutorial(session);
     WriteSaveFor(file, whim);
     LoadEverything();
 
@@ -169,7 +197,7 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
         const std::string original = TextOf(contentDir / file);
         const Mutation mutation = Mutation::Of(original, whim);
         std::ofstream(contentDir / file) << mutation.text;
-        const Child::Ending ending = Child::Run([&] { return Play(contentDir, file, whim); });
+        const Child::Ending ending = Child::Run([&] { return Play(contentDir, file, mutation.isNumber, whim); });
         std::ofstream(contentDir / file) << original;
 
         int& counter = CounterFor(ending, tally);
