@@ -25,6 +25,7 @@ void Platform::Describe(TypeBuilder<Platform>& type) {
     type.Field("enemySpawners", &Platform::enemySpawners)
         .Field("numberOfWaves", &Platform::numberOfWaves)
         .Field("waveDelay", &Platform::waveDelay)
+        .Limit(FieldLimit::NotNegative)
         .Field("bossPriority", &Platform::bossPriority)
         .Field("inWaypoint", &Platform::inWaypoint)
         .Field("outWaypoint", &Platform::outWaypoint)

@@ -28,8 +28,11 @@ void Laser::Describe(TypeBuilder<Laser>& type) {
         .Required("castObj", &Laser::castObj)
         .Required("telegraphLine", &Laser::telegraphLine)
         .Field("telegraphTime", &Laser::telegraphTime)
+        .Limit(FieldLimit::NotNegative)
         .Field("laserTime", &Laser::laserTime)
-        .Field("pauseTime", &Laser::pauseTime);
+        .Limit(FieldLimit::Positive)
+        .Field("pauseTime", &Laser::pauseTime)
+        .Limit(FieldLimit::NotNegative);
 }
 
 void Laser::Init(Actor& newOwner) {

@@ -21,15 +21,19 @@ void ShootingPattern::Describe(TypeBuilder<ShootingPattern>& type) {
         .Field("numberOfProjectiles", &ShootingPattern::numberOfProjectiles)
         .Field("angleAmount", &ShootingPattern::angleAmount)
         .Field("pauseTime", &ShootingPattern::pauseTime)
+        .Limit(FieldLimit::NotNegative)
         .Field("timeBetweenShots", &ShootingPattern::timeBetweenShots)
         .Field("doReverse", &ShootingPattern::doReverse)
         .Field("shootAll", &ShootingPattern::shootAll)
         .Field("doRotate", &ShootingPattern::doRotate)
         .Field("rotationAmount", &ShootingPattern::rotationAmount)
         .Field("burstTime", &ShootingPattern::burstTime)
+        .Limit(FieldLimit::NotNegative)
         .Field("burstAmount", &ShootingPattern::burstAmount)
+        .Limit(FieldLimit::Positive)
         .Field("selfStart", &ShootingPattern::selfStart)
         .Field("shootingDuration", &ShootingPattern::shootingDuration)
+        .Limit(FieldLimit::NotNegative)
         .Operation("StartShootingHelper", &ShootingPattern::StartShootingHelper);
 }
 

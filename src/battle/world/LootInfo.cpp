@@ -7,7 +7,11 @@
 using namespace engine;
 
 void LootInfo::Describe(TypeBuilder<LootInfo>& type) {
-    type.Field("loot", &LootInfo::loot).Field("minAmt", &LootInfo::minAmt).Field("maxAmt", &LootInfo::maxAmt);
+    type.Field("loot", &LootInfo::loot)
+        .Field("minAmt", &LootInfo::minAmt)
+        .Limit(FieldLimit::NotNegative)
+        .Field("maxAmt", &LootInfo::maxAmt)
+        .Limit(FieldLimit::NotNegative);
 }
 
 void LootInfo::Read(const Node& node, const ReadContext& context) {

@@ -15,7 +15,8 @@ void Trap::Describe(TypeBuilder<Trap>& type) {
         .Field("hitVFX", &Trap::hitVFX)
         .Field("ignoreEnemies", &Trap::ignoreEnemies)
         .Field("ignorePlayer", &Trap::ignorePlayer)
-        .Field("damage", &Trap::damage);
+        .Field("damage", &Trap::damage)
+        .Limit(FieldLimit::NotNegative);
 }
 
 void Trap::OnTriggerEnter(Collider& other) {

@@ -13,8 +13,10 @@ constexpr float DestinationReach = 100;
 
 void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
     type.Field("speed", &NavAgent::speed)
+        .Limit(FieldLimit::NotNegative)
         .Field("stoppingDistance", &NavAgent::stoppingDistance)
         .Field("radius", &NavAgent::radius)
+        .Limit(FieldLimit::Positive)
         .Field("turnsItself", &NavAgent::turnsItself)
         .Field("halted", &NavAgent::halted);
 }

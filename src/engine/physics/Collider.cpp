@@ -37,7 +37,7 @@ void Collider::OnDisable() {
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
-    type.Extends<Collider>().Field("size", &BoxCollider::size);
+    type.Extends<Collider>().Field("size", &BoxCollider::size).Limit(FieldLimit::NotNegative);
 }
 
 Volume BoxCollider::GetVolume() const {
@@ -49,11 +49,15 @@ Volume BoxCollider::GetVolume() const {
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    type.Extends<Collider>().Field("radius", &SphereCollider::radius);
+    type.Extends<Collider>().Field("radius", &SphereCollider::radius).Limit(FieldLimit::Positive);
 }
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
-    type.Extends<Collider>().Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height);
+    type.Extends<Collider>()
+        .Field("radius", &CapsuleCollider::radius)
+        .Limit(FieldLimit::Positive)
+        .Field("height", &CapsuleCollider::height)
+        .Limit(FieldLimit::NotNegative);
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
     type.Extends<Graphic>()
         .Field("text", &Text::text)
         .Field("size", &Text::size)
+        .Limit(FieldLimit::Positive)
         .Field("align", &Text::align)
         .Field("wrap", &Text::wrap)
         .Field("shrink", &Text::shrink)

@@ -45,6 +45,7 @@ void CardInventoryController::Describe(TypeBuilder<CardInventoryController>& typ
         .Required("view", &CardInventoryController::view)
         .Required("passiveRewardController", &CardInventoryController::passiveRewardController)
         .Field("baseCost", &CardInventoryController::baseCost)
+        .Limit(FieldLimit::NotNegative)
         .Operation("UnlockAllHeroes", &CardInventoryController::UnlockAllHeroes)
         .Operation("AddOneToAllCards", &CardInventoryController::AddOneToAllCards);
 }
