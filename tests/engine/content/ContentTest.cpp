@@ -10,12 +10,16 @@ namespace {
 
 struct Recipe final : Asset {
     static void Describe(TypeBuilder<Recipe>& type) {
-        type.Required("cost", &Recipe::cost).Field("next", &Recipe::next).Field("product", &Recipe::product);
+        type.Required("cost", &Recipe::cost)
+            .Field("next", &Recipe::next)
+            .Field("product", &Recipe::product)
+            .Field("words", &Recipe::words);
     }
 
     int cost = 0;
     Ref<Recipe> next;
     Ref<Probe> product;
+    Ref<TextAsset> words;
 };
 
 struct ContentFiles : ProbeTest {
@@ -105,5 +109,98 @@ TEST_F(ContentFiles, DocumentsThatNeverEndAreErrors) {
         Write("templates/loop", yaml);
         EXPECT_THAT([] { Content::Load<SceneObject>("templates/loop"); },
                     ThrowsMessage<ContentError>(HasSubstr("content/templates/loop.yaml:")));
+    }
+}
+
+TEST_F(ContentFiles, APathOutOfTheFolderIsNamedWhereItIsWritten) {
+    for (const char* path : {"/etc/passwd", "words/../../../secret"}) {
+        Write("resources/recipes", std::string("entries:\n  a: {type: Recipe, cost: 1, words: ") + path + "}");
+        EXPECT_THAT([] { Content::LoadResource<Recipe>("recipes/a"); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("content/resources/recipes.yaml:2:"),
+                                                      HasSubstr("leaves the content folder"),
+                                                      HasSubstr("resources/recipes/a"))));
+    }
+}
+
+/// Each would take minutes or gigabytes to expand in full; each is refused as soon as it passes its bound.
+TEST_F(ContentFiles, DocumentsThatGrowBeyondTheirBoundsAreRefusedWithWhatTheBoundIs) {
+    const auto levels = [](int count, const std::function<std::string(int)>& level) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += level(i);
+        return text;
+    };
+    struct Case {
+        std::string name, yaml;
+        std::map<std::string, std::string> others; ///< More templates, by path.
+        std::string place, problem;
+    };
+    const std::string nineLevelsOfTenAliases = levels(10, [](int i) {
+        return i == 0 ? "junk:\n  l0: &l0 [a, a, a, a, a, a, a, a, a, a]\n"
+                      : fmt::format("  l{}: &l{} [{}]\n", i, i,
+                                    fmt::format("*l{0}, *l{0}, *l{0}, *l{0}, *l{0}, "
+                                                "*l{0}, *l{0}, *l{0}, *l{0}, *l{0}",
+                                                i - 1));
+    });
+    std::map<std::string, std::string> tenChildrenEach;
+    for (int i = 0; i < 7; ++i)
+        tenChildrenEach[fmt::format("templates/bomb/t{}", i)] =
+            "children: {" +
+            levels(10,
+                   [&](int k) {
+                       return fmt::format("{}C{}: {{extends: templates/bomb/t{}}}", k == 0 ? "" : ", ", k, i + 1);
+                   }) +
+            "}";
+    tenChildrenEach["templates/bomb/t7"] = "position: 0";
+    std::map<std::string, std::string> chainOf70;
+    for (int i = 0; i < 70; ++i)
+        chainOf70[fmt::format("templates/bomb/c{}", i)] =
+            fmt::format("children: {{Next: {{extends: templates/bomb/c{}}}}}", i + 1);
+    chainOf70["templates/bomb/c70"] = "position: 0";
+
+    const Case cases[] = {
+        {"aliases", "name: Root\n" + nineLevelsOfTenAliases, {}, "broken.yaml:", "more than 100000 values"},
+        {"keys",
+         "name: Root\njunk:\n" + levels(100'000, [](int i) { return fmt::format("  key{}: {}\n", i, i); }),
+         {},
+         "broken.yaml:",
+         "more than 100000 values"},
+        {"texts",
+         "params: {" +
+             levels(40,
+                    [](int i) {
+                        return i == 0 ? "p0: ab" : fmt::format(", p{}: \"${{p{}}}${{p{}}}\"", i, i - 1, i - 1);
+                    }) +
+             "}\nname: $p39",
+         {},
+         "broken.yaml:1:",
+         "longer than 100000 characters"},
+        {"lists",
+         "params: {" +
+             levels(40,
+                    [](int i) { return i == 0 ? "p0: [a]" : fmt::format(", p{}: [$p{}, $p{}]", i, i - 1, i - 1); }) +
+             "}\ncomponents: {Probe: {note: $p39}}",
+         {},
+         "broken.yaml:1:",
+         "holds more than 100000 values"},
+        {"children", "children: {Bomb: {extends: templates/bomb/t0}}", tenChildrenEach, "bomb/t",
+         "the template holds more than 200000 values"},
+        {"chain", "children: {Chain: {extends: templates/bomb/c0}}", chainOf70, "bomb/c6",
+         "objects are nested more than 64 deep"},
+        {"nesting",
+         "junk: " + std::string(5000, '[') + std::string(5000, ']'),
+         {},
+         "broken.yaml:1:",
+         "nested more than 100 levels deep"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        for (const auto& [path, yaml] : test.others)
+            Write(path, yaml);
+        Write("templates/broken", test.yaml);
+        EXPECT_THAT(
+            [] { Content::Load<SceneObject>("templates/broken"); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr("content/templates/" + test.place), HasSubstr(test.problem))));
     }
 }
