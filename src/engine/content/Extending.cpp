@@ -21,26 +21,38 @@ constexpr std::size_t LongestText = 100'000;
 
 Node Merge(const Node& under, const Node& over);
 
-/// Entries by key, so that merging a map takes a time in proportion to its size.
+/// Entries by key, so that merging a map takes a time in proportion to its size. Small maps, which are nearly all,
+/// are searched in place.
 class EntryMerger {
 public:
-    explicit EntryMerger(Entries entries) : entries(std::move(entries)) {
-        for (std::size_t i = 0; i < this->entries.size(); ++i)
-            where.emplace(this->entries[i].key, i);
-    }
+    explicit EntryMerger(Entries entries) : entries(std::move(entries)) {}
 
     void Add(const std::string& key, const Node& value) {
-        if (const auto [found, isNew] = where.try_emplace(key, entries.size()); isNew)
+        const std::size_t found = Find(key);
+        if (found == entries.size())
             entries.push_back({key, value});
         else
-            entries[found->second].value = Merge(entries[found->second].value, value);
+            entries[found].value = Merge(entries[found].value, value);
     }
 
     Entries Take() && { return std::move(entries); }
 
 private:
+    /// Beyond this many entries, a search in place costs more than an index.
+    static constexpr std::size_t LargestSearched = 32;
+
+    std::size_t Find(const std::string& key) {
+        if (entries.size() <= LargestSearched)
+            return static_cast<std::size_t>(std::ranges::find(entries, key, &Node::Entry::key) - entries.begin());
+        for (; indexed < entries.size(); ++indexed)
+            where.emplace(entries[indexed].key, indexed);
+        const auto found = where.find(key);
+        return found == where.end() ? entries.size() : found->second;
+    }
+
     Entries entries;
     std::unordered_map<std::string, std::size_t> where;
+    std::size_t indexed = 0; ///< The entries that `where` holds.
 };
 
 Node Merge(const Node& under, const Node& over) {

@@ -61,7 +61,17 @@ public:
             std::unordered_set<std::string> keys;
             for (const auto& entry : source) {
                 const Node key = Convert(entry.first, data->line, depth + 1);
-                if (!keys.insert(key.Text()).second)
+                // Small maps, which are nearly all, are searched in place.
+                bool isTwice = false;
+                if (data->entries.size() < LargestSearched) {
+                    isTwice = std::ranges::count(data->entries, key.Text(), &Node::Entry::key) > 0;
+                } else {
+                    if (keys.empty())
+                        for (const Node::Entry& earlier : data->entries)
+                            keys.insert(earlier.key);
+                    isTwice = !keys.insert(key.Text()).second;
+                }
+                if (isTwice)
                     key.Fail(fmt::format("'{}' is written twice", key.Text()));
                 data->entries.push_back({key.Text(), Convert(entry.second, key.data->line, depth + 1)});
             }
@@ -71,6 +81,9 @@ public:
     }
 
 private:
+    /// Beyond this many keys, a search in place costs more than a set.
+    static constexpr std::size_t LargestSearched = 32;
+
     std::shared_ptr<const std::string> file;
     std::size_t count = 0; ///< Values converted so far.
 };
