@@ -153,9 +153,10 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         const char* file;
         const char* written; ///< A pattern of the shipped text,
         const char* slip;    ///< and what takes its place.
-        const char* asset;   ///< What loading it must refuse.
+        const char* asset;   ///< What loading it must refuse: an asset or a scene.
         int line;
         const char* problem;
+        const char* placeFile = nullptr; ///< Where the refusal is made, when it is not in `file`.
     };
     const Case cases[] = {
         {"catalogue/hero_database.yaml", "heroes:\n(  - .*\n)+", "heroes: []\n", "catalogue/hero_database", 2,
@@ -166,6 +167,9 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "the random draw from 1 to 6 must lie inside its 6 stages"},
         {"catalogue/headquarters.yaml", "costs: \\[90, 160, 230\\]", "costs: []", "catalogue/headquarters", 10,
          "'costs' must list at least one"},
+        {"catalogue/headquarters.yaml", "      - \\{hqUpgradeType: Roof, costs: \\[90, 160, 230\\]\\}\n", "",
+         "scenes/game", 7, "catalogue/headquarters has no prices for Tower, Roof",
+         "templates/headquarters/variant.yaml"},
         {"catalogue/headquarters.yaml", "hqUpgradeType: Roof", "hqUpgradeType: Building", "catalogue/headquarters", 5,
          "Hero Tower lists the prices for Building twice"},
         {"catalogue/headquarters.yaml", "costs: \\[0, 80", "costs: [-5, 80", "catalogue/headquarters", 9,
@@ -195,8 +199,15 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
             std::regex_replace(shipped, std::regex(test.written), test.slip, std::regex_constants::format_first_only);
         ASSERT_NE(broken, shipped);
         Content::Overlay(test.file, broken);
-        EXPECT_THAT([&] { Content::Load<Asset>(test.asset); },
-                    ThrowsMessage<ContentError>(AllOf(HasSubstr(fmt::format("content/{}:{}:", test.file, test.line)),
-                                                      HasSubstr(test.problem), HasSubstr(test.asset))));
+        EXPECT_THAT(
+            [&] {
+                if (std::string_view(test.asset).starts_with("scenes/"))
+                    Content::Load<SceneObject>(test.asset);
+                else
+                    Content::Load<Asset>(test.asset);
+            },
+            ThrowsMessage<ContentError>(
+                AllOf(HasSubstr(fmt::format("content/{}:{}:", test.placeFile ? test.placeFile : test.file, test.line)),
+                      HasSubstr(test.problem), HasSubstr(test.asset))));
     }
 }

@@ -1,11 +1,16 @@
 #include "lab/headquarters/Headquarter.h"
 
+#include "core/config/ConfigLibrary.h"
+#include "core/config/HeadquartersConfig.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/scene/Transform.h"
 #include "lab/headquarters/Upgradable.h"
 #include "lab/headquarters/UpgradeButton.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 using namespace engine;
 using namespace GameSystem;
@@ -26,6 +31,22 @@ int Headquarter::GetCurrentUpgrades() const {
 
 bool Headquarter::IsUpgradeAvailable() const {
     return std::ranges::any_of(upgradeButtons, [](const Ref<UpgradeButton>& button) { return button->CanUpgrade(); });
+}
+
+void Headquarter::OnValidate() {
+    // The registry lies elsewhere in the scene; a headquarters loaded alone has no prices to check.
+    SceneObject* top = &GetObject();
+    while (top->Parent())
+        top = top->Parent();
+    const ConfigLibrary* registry = top->GetInChildren<ConfigLibrary>(true);
+    const Ref<HeadquartersConfig> prices = registry ? registry->GetConfigByType<HeadquartersConfig>() : nullptr;
+    if (!prices || !btnHolder)
+        return;
+    for (const UpgradeButton* button : btnHolder->GetAllInChildren<UpgradeButton>(true))
+        if (!prices->FindCosts(hqType, button->HqUpgradeType()))
+            throw std::invalid_argument(fmt::format("{} has no prices for {}, {}, which {} sells", prices->Path(),
+                                                    EnumName(hqType), EnumName(button->HqUpgradeType()),
+                                                    button->GetObject().Path()));
 }
 
 void Headquarter::Init() {

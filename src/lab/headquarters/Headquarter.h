@@ -30,6 +30,9 @@ public:
     void ClearUpgrades() {}
 
 private:
+    /// Each button's track needs prices in the scene's registry, when it has one.
+    void OnValidate() override;
+
     HeadQuarterType hqType = HeadQuarterType::None;
     std::string displayName;
     engine::Ref<engine::SceneObject> btnHolder; ///< The buttons are its children.
