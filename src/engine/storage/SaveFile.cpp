@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -18,17 +19,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Pages of log after which it is folded back into the file: at 4 kB a page, half a megabyte at the most. A save
+/// of a few dozen kilobytes changes two or three pages a commit, so this folds back every dozen commits or so.
+constexpr int LogPages = 32;
+/// Bytes of room that the log keeps when it starts over, so that the next commits need no new room on the disk.
+constexpr int LogBytesKept = 256 * 1024;
+
 /// The file is not a sound database, as opposed to one that cannot be reached just now.
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is in use by another connection just now.
+struct Busy : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A full disk shows as SQLITE_FULL, or as an I/O error whose reason is lost or says that a file cannot grow.
+bool OutOfRoom(sqlite3* database, int result) {
+    const int error = database ? sqlite3_system_errno(database) : 0;
+    const int primary = result & 0xff;
+    return primary == SQLITE_FULL ||
+           (primary == SQLITE_IOERR && (error == 0 || error == ENOSPC || error == EDQUOT || error == EFBIG));
+}
+
+/// SQLite's message, with the system's reason where there is one.
+std::string Problem(sqlite3* database, int result) {
+    std::string problem = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
+    const int primary = result & 0xff;
+    const int error = database ? sqlite3_system_errno(database) : 0;
+    if (error != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
+                       primary == SQLITE_PERM || primary == SQLITE_FULL))
+        problem += fmt::format(" ({})", strerror(error));
+    return problem;
+}
+
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
-    const std::string problem = sqlite3_errmsg(database);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+    const std::string problem = Problem(database, result);
+    const int primary = result & 0xff;
+    if (OutOfRoom(database, result))
+        throw SaveFile::NoRoom(problem);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR)
         throw Damaged(problem);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw Busy(problem);
     throw std::runtime_error(problem);
 }
 
@@ -77,8 +113,8 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-void Execute(sqlite3* database, const char* sql) {
-    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+void Execute(sqlite3* database, const std::string& sql) {
+    Check(database, sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
 fs::path WithSuffix(fs::path file, const std::string& suffix) {
@@ -93,6 +129,12 @@ SaveFile::FolderLock::FolderLock(const fs::path& folder) {
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         throw std::runtime_error(fmt::format("{}: cannot be the save folder: {}", folder.string(), strerror(errno)));
+    if (access(folder.c_str(), W_OK) != 0) {
+        const int error = errno;
+        close(descriptor);
+        throw std::runtime_error(fmt::format("{}: cannot be the save folder, as it cannot be written: {}",
+                                             folder.string(), strerror(error)));
+    }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw std::runtime_error(fmt::format("{}: another running game is using this save folder", folder.string()));
@@ -110,12 +152,19 @@ void SaveFile::Closer::operator()(sqlite3* database) const {
 SaveFile::SaveFile(const fs::path& folder, Values& values)
     : lock(folder), file(fs::absolute(folder) / "progress.db"), copy(WithSuffix(file, ".good")) {
     try {
+        // Room for the longest name made beside the file, that of a copy being written.
+        const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 16;
+        if (file.string().size() > longest)
+            throw std::runtime_error(fmt::format("its path is {} characters long, and a save can be kept only at a "
+                                                 "path of at most {}",
+                                                 file.string().size(), longest));
         try {
-            values = Read();
+            if (!fs::exists(file) && fs::exists(copy))
+                values = Recover(fmt::format("{} is missing", file.string()));
+            else
+                values = Read();
         } catch (const Damaged& damage) {
-            Log::Notice(
-                fmt::format("{} is damaged ({}); moved to {}", file.string(), damage.what(), MoveAside().string()));
-            values = Recover();
+            values = Recover(fmt::format("{} is damaged ({})", file.string(), damage.what()));
         }
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: cannot be opened: {}", file.string(), error.what()));
@@ -123,71 +172,164 @@ SaveFile::SaveFile(const fs::path& folder, Values& values)
     KeepCopy();
 }
 
+void SaveFile::Open(const fs::path& path) {
+    database.reset();
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    Check(opened, result);
+    sqlite3_extended_result_codes(opened, 1);
+    // Until the file has proved sound, closing it must leave it as it was found.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The folder lock already keeps other games out. Holding the file alone keeps the log's index in memory, so that
+    // reading needs no room on the disk and no shared-memory file.
+    Execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+}
+
+void SaveFile::CheckJournal() {
+    const fs::path journal = WithSuffix(file, "-journal");
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || !fs::is_regular_file(journal, error) ||
+        fs::file_size(journal, error) == 0 || error)
+        return;
+    // Opening the file would play its journal into it, so the journal is tried on a scratch copy.
+    const fs::path trial = WithSuffix(file, ".check");
+    const auto removeTrial = [&] {
+        database.reset();
+        for (const char* suffix : {"", "-journal"})
+            fs::remove(WithSuffix(trial, suffix), error);
+    };
+    bool sound = true;
+    try {
+        removeTrial();
+        fs::copy_file(file, trial);
+        fs::copy_file(journal, WithSuffix(trial, "-journal"));
+        Open(trial);
+        Statement check(database.get(), "PRAGMA integrity_check(1)");
+        sound = check.Step() && check.Text(0) == "ok";
+    } catch (const Damaged&) {
+        sound = false;
+    } catch (const std::exception&) {
+        // Without room for the scratch copy, the file is checked as it opens.
+    }
+    removeTrial();
+    if (!sound)
+        throw Damaged("it fails the integrity check once its journal is played");
+}
+
 SaveFile::Values SaveFile::Read() {
     // A copy exists only after a good start, so a file without the table has lost it.
     const bool mustHaveTable = fs::exists(file) && fs::exists(copy);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database.reset(opened);
-    Check(opened, result);
-    // Until the file has proved sound, closing it must leave it as it was found.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    prepared = false;
+    CheckJournal();
+    Open(file);
+    sqlite3* opened = database.get();
     if (Statement check(opened, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
         throw Damaged("it fails the integrity check");
-    if (!mustHaveTable)
-        Execute(opened, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
 
     Values values;
-    for (Statement rows(opened, "SELECT key, value FROM settings"); rows.Step();)
-        values[rows.Text(0)] = rows.Value(1);
-    Execute(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (Statement table(opened, "SELECT 1 FROM sqlite_schema WHERE name = 'settings'"); table.Step()) {
+        for (Statement rows(opened, "SELECT key, value FROM settings"); rows.Step();)
+            values[rows.Text(0)] = rows.Value(1);
+    } else if (mustHaveTable) {
+        throw Damaged("it has no table of settings");
+    }
+    try {
+        Prepare();
+    } catch (const NoRoom&) {
+        // What is read is played; the file is made ready at the first write that finds room.
+        startedWithoutRoom = true;
+    }
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
 }
 
-SaveFile::Values SaveFile::Recover() {
-    if (fs::exists(copy)) {
-        fs::copy_file(copy, file);
-        try {
-            Values values = Read();
-            Log::Notice("Going on from the copy kept at the last good start");
-            return values;
-        } catch (const Damaged&) {
-            Log::Notice(fmt::format("{} is damaged too; moved to {}", copy.string(), MoveAside().string()));
-        }
+void SaveFile::Prepare() {
+    Execute(database.get(), fmt::format("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value); "
+                                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                                        "PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
+                                        LogPages, LogBytesKept));
+    prepared = true;
+}
+
+SaveFile::Values SaveFile::Recover(const std::string& problem) {
+    const bool found = fs::exists(file);
+    if (!fs::exists(copy)) {
+        Log::Notice(fmt::format("{}; moved to {}", problem, MoveAside().string()));
+        Log::Notice("There is no good copy: starting with a fresh save");
+        return Read();
+    }
+    const fs::path draft = WithSuffix(file, ".new");
+    std::error_code ignored;
+    try {
+        database.reset();
+        if (fs::is_directory(copy))
+            throw std::runtime_error("it is a folder");
+        if (!fs::is_regular_file(copy))
+            throw std::runtime_error("it is not a file");
+        fs::remove(draft);
+        fs::copy_file(copy, draft);
+    } catch (const std::exception& error) {
+        fs::remove(draft, ignored);
+        throw std::runtime_error(fmt::format("{}, and {}, the copy kept to take its place, cannot be used ({}); both "
+                                             "are left as they are",
+                                             problem, copy.string(), error.what()));
+    }
+    if (found)
+        Log::Notice(fmt::format("{}; moved to {}", problem, MoveAside().string()));
+    else
+        Log::Notice(problem);
+    fs::rename(draft, file);
+    try {
+        Values values = Read();
+        Log::Notice("Going on from the copy kept at the last good start");
+        return values;
+    } catch (const Damaged&) {
+        Log::Notice(fmt::format("{} is damaged too; moved to {}", copy.string(), MoveAside().string()));
     }
     Log::Notice("There is no good copy: starting with a fresh save");
     return Read();
 }
 
 fs::path SaveFile::MoveAside() {
+    if (database)
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-    for (const char* suffix : {"-wal", "-shm", ""})
-        if (fs::exists(WithSuffix(file, suffix)))
+    for (const char* suffix : {"-journal", "-wal", "-shm", ""})
+        if (fs::symlink_status(WithSuffix(file, suffix)).type() != fs::file_type::not_found)
             fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
     return aside;
 }
 
 void SaveFile::KeepCopy() {
     const std::string fresh = WithSuffix(copy, ".new").string();
+    std::error_code ignored;
     try {
         fs::remove(fresh);
         Statement vacuum(database.get(), "VACUUM INTO ?");
         vacuum.Bind(1, fresh);
         vacuum.Step();
         fs::rename(fresh, copy);
+    } catch (const NoRoom&) {
+        fs::remove(fresh, ignored);
+        startedWithoutRoom = true;
     } catch (const std::exception& error) {
+        fs::remove(fresh, ignored);
         Log::Notice(fmt::format("{}: cannot keep a copy of the save: {}", copy.string(), error.what()));
     }
 }
 
-void SaveFile::Write(const Values& values, const std::set<std::string>& changed) {
+void SaveFile::Store(const Values& values, const std::set<std::string>& keys) {
+    if (!database)
+        throw std::runtime_error("it is not open");
+    if (!prepared)
+        Prepare();
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");
-        for (const std::string& key : changed) {
+        for (const std::string& key : keys) {
             const auto found = values.find(key);
             Statement statement(database.get(), found == values.end() ? "DELETE FROM settings WHERE key = ?"
                                                                       : "REPLACE INTO settings VALUES(?, ?)");
@@ -197,16 +339,84 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& changed)
             statement.Step();
         }
         Execute(database.get(), "COMMIT");
-    } catch (const std::exception& error) {
+    } catch (...) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        throw;
     }
 }
 
+void SaveFile::Write(const Values& values, const std::set<std::string>& changed) {
+    std::set<std::string> keys = changed;
+    if (needsAll)
+        for (const auto& entry : values)
+            keys.insert(entry.first);
+    try {
+        try {
+            Store(values, keys);
+        } catch (const NoRoom&) {
+            // Folding the log back lets the commit reuse the log's room from its start.
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            Store(values, keys);
+        }
+    } catch (const NoRoom& error) {
+        throw NoRoom(fmt::format("{}: {}", file.string(), error.what()));
+    } catch (const Busy& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    } catch (const std::exception& refusal) {
+        Replace(values, refusal.what());
+    }
+    needsAll = false;
+    freshRefused = false;
+}
+
+void SaveFile::Replace(const Values& values, const std::string& refusal) {
+    if (freshRefused)
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), refusal));
+    fs::path aside;
+    try {
+        aside = MoveAside();
+        Read();
+    } catch (const std::exception& error) {
+        freshRefused = true;
+        std::error_code ignored;
+        if (!database && fs::exists(file, ignored))
+            try {
+                Open(file);
+            } catch (const std::exception&) {
+                database.reset();
+            }
+        throw std::runtime_error(fmt::format("{} refuses to be written ({}) and cannot be replaced: {}", file.string(),
+                                             refusal, error.what()));
+    }
+    Log::Notice(fmt::format("{} refuses to be written ({}); moved to {}, and a fresh save is written with all "
+                            "progress",
+                            file.string(), refusal, aside.string()));
+    needsAll = true;
+    std::set<std::string> keys;
+    for (const auto& entry : values)
+        keys.insert(entry.first);
+    try {
+        Store(values, keys);
+    } catch (const NoRoom& error) {
+        throw NoRoom(fmt::format("{}: {}", file.string(), error.what()));
+    } catch (const std::exception& error) {
+        freshRefused = true;
+        throw std::runtime_error(
+            fmt::format("{}: a fresh save cannot be written either: {}", file.string(), error.what()));
+    }
+    KeepCopy();
+}
+
 void SaveFile::Flush() {
+    if (!database)
+        throw std::runtime_error(fmt::format("{}: it is not open", file.string()));
     const int result = sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errstr(result)));
+    if (result == SQLITE_OK)
+        return;
+    const std::string problem = fmt::format("{}: {}", file.string(), Problem(database.get(), result));
+    if (OutOfRoom(database.get(), result))
+        throw NoRoom(problem);
+    throw std::runtime_error(problem);
 }
 
 } // namespace engine

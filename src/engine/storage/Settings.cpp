@@ -13,24 +13,35 @@ struct Store {
     SaveFile::Values values;
     std::set<std::string> changed;
     std::unique_ptr<SaveFile> file;
+    /// Since the last write that went through. A failure is reported once, when it begins.
     bool failing = false;
     int framesUntilRetry = 0;
 
     bool Save(bool waitForDisk) {
+        if (!file || (changed.empty() && !waitForDisk))
+            return !failing;
         try {
-            if (file && !changed.empty())
+            if (!changed.empty())
                 file->Write(values, changed);
             changed.clear();
-            if (file && waitForDisk)
+            if (waitForDisk)
                 file->Flush();
             failing = false;
+        } catch (const SaveFile::NoRoom& error) {
+            Fail(std::string("Progress cannot be saved until there is room on the disk, and is saved as soon as "
+                             "there is: ") +
+                 error.what());
         } catch (const std::exception& error) {
-            if (!failing)
-                Log::Notice(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
-            failing = true;
-            framesUntilRetry = FramesBetweenRetries;
+            Fail(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
         }
         return !failing;
+    }
+
+    void Fail(const std::string& message) {
+        if (!failing)
+            Log::Notice(message);
+        failing = true;
+        framesUntilRetry = FramesBetweenRetries;
     }
 };
 
@@ -97,6 +108,9 @@ void Open(const std::filesystem::path& folder) {
     Store& store = PerRun<Store>();
     store = {};
     store.file = std::make_unique<SaveFile>(folder, store.values);
+    if (store.file->StartedWithoutRoom())
+        store.Fail(folder.string() + ": progress cannot be saved until there is room on the disk, and is saved as "
+                                     "soon as there is");
 }
 
 void Commit() {

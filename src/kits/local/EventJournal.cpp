@@ -1,5 +1,6 @@
 #include "kits/local/EventJournal.h"
 
+#include "engine/storage/DiskRoom.h"
 #include "engine/time/Clock.h"
 #include "kits/local/KitFile.h"
 
@@ -29,9 +30,22 @@ void EventJournal::Write(const std::string& kit, const std::string& event, const
 
     if (bytes + line.size() > MaxBytes)
         StartNewFile();
+    if (!engine::DiskRoom::LeavesReserve(path.parent_path(), line.size()) && !GiveWay(line.size()))
+        return;
     file.clear(); // A disk that was full may have room again.
     file << line << std::flush;
     bytes += line.size();
+}
+
+bool EventJournal::GiveWay(std::uintmax_t needed) {
+    std::error_code ignored;
+    std::filesystem::remove(path.parent_path() / "events.old.jsonl", ignored);
+    if (engine::DiskRoom::LeavesReserve(path.parent_path(), needed))
+        return true;
+    file.close();
+    file.open(path, std::ios::trunc);
+    bytes = 0;
+    return engine::DiskRoom::LeavesReserve(path.parent_path(), needed);
 }
 
 void EventJournal::StartNewFile() {

@@ -17,6 +17,8 @@ protected:
 };
 
 /// One JSON line for each event in events.jsonl. A full file becomes events.old.jsonl, in place of the one before.
+/// Saved progress comes first: on a disk that is all but full the old file goes, then the current one, and then
+/// events are dropped.
 class EventJournal final : public EventSink {
 public:
     static constexpr std::uintmax_t MaxBytes = 1 << 20;
@@ -28,6 +30,8 @@ public:
 
 private:
     void StartNewFile();
+    /// Frees what it holds until `needed` bytes leave the disk's reserve; false when they still do not.
+    bool GiveWay(std::uintmax_t needed);
 
     std::filesystem::path path;
     std::ofstream file;

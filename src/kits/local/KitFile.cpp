@@ -1,6 +1,7 @@
 #include "kits/local/KitFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/DiskRoom.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -58,11 +59,17 @@ bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
 void KitFile::Write(const nlohmann::json& document) const {
     if (path.empty())
         return;
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (!engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
+        engine::Log::Notice(path.string() +
+                            " is not written: the disk is all but full, and saved progress comes first");
+        return;
+    }
     const fs::path draft = fs::path(path) += ".new";
     std::error_code leftOver; // Whatever a draft left behind goes: a pipe there would hold the writing up for good.
     fs::remove(draft, leftOver);
     std::ofstream file(draft);
-    file << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    file << text;
     file.close();
     std::error_code error;
     if (file)

@@ -17,7 +17,8 @@ public:
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
     /// As Read, and moves a damaged file aside so that the next Write does not destroy it.
     void ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& read) const;
-    /// Replaces the file in one step, so that a crash leaves the old one or the new one.
+    /// Replaces the file in one step, so that a crash leaves the old one or the new one. On a disk that is all but
+    /// full it is left as it is, since saved progress comes first.
     void Write(const nlohmann::json& document) const;
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.

@@ -4,6 +4,10 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 using namespace engine;
@@ -14,6 +18,20 @@ namespace {
 
 struct SavedProgress : EngineTest {
     SavedProgress() { Restart(folder.Path()); }
+
+    /// Runs SQL on the save while no game has it.
+    void Change(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
 
     TemporaryFolder folder;
     const fs::path file = folder.Path() / "progress.db";
@@ -78,4 +96,110 @@ TEST_F(SavedProgress, ASecondGameOnTheSameFolderIsRefused) {
     SaveFile::Values values;
     EXPECT_THAT([&] { SaveFile(folder.Path(), values); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("another running game")));
+}
+
+TEST_F(SavedProgress, AFileThatRefusesWritesIsKeptAsideAndAFreshOneHoldsAllProgress) {
+    const struct {
+        const char* name;
+        std::function<void(SavedProgress&)> spoil;
+        bool refused = true;
+    } cases[] = {
+        {"a write version from the future",
+         [](SavedProgress& test) {
+             std::fstream header(test.file, std::ios::in | std::ios::out | std::ios::binary);
+             header.seekp(18);
+             header.put(3);
+         }},
+        {"a folder in place of the shared memory",
+         [](SavedProgress& test) { fs::create_directory(test.file.string() + "-shm"); }, false},
+        {"an extra column",
+         [](SavedProgress& test) {
+             test.Change("ALTER TABLE settings ADD COLUMN extra; INSERT INTO settings VALUES('extra', 1, 2)");
+         }},
+        {"a view",
+         [](SavedProgress& test) {
+             test.Change("ALTER TABLE settings RENAME TO kept; CREATE VIEW settings AS SELECT key, value FROM kept");
+         }},
+        {"a trigger that refuses writes",
+         [](SavedProgress& test) {
+             test.Change("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END");
+         }},
+    };
+    for (const auto& [name, spoil, refused] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        for (const fs::path& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry);
+        Restart(folder.Path());
+        Settings::SetInt("coins", 12);
+        Settings::SetString("hero", "Optico");
+        Restart();
+        spoil(*this);
+        const std::size_t seen = Logged().size();
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 12);
+        Settings::SetInt("coins", 13);
+        RunFrames();
+        EXPECT_TRUE(Settings::Sync());
+        const std::string aside = file.string() + ".damaged-1";
+        EXPECT_EQ(fs::exists(aside), refused);
+        const std::vector<std::string> logged = Logged(),
+                                       latest(logged.begin() + static_cast<long>(seen), logged.end());
+        EXPECT_EQ(testing::Value(latest, testing::Contains(HasSubstr("refuses to be written"))), refused);
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 13);
+        EXPECT_EQ(Settings::GetString("hero"), "Optico");
+    }
+}
+
+TEST_F(SavedProgress, ACopyThatIsAFolderNeitherStartsAfreshNorLosesTheDamagedFile) {
+    Settings::SetInt("coins", 12);
+    Restart();
+    fs::remove(file.string() + ".good");
+    fs::create_directory(file.string() + ".good");
+    fs::resize_file(file, 100);
+    for (int start = 0; start < 2; ++start)
+        EXPECT_THAT([&] { Restart(folder.Path()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + ".good, the copy")));
+    EXPECT_EQ(fs::file_size(file), 100);
+
+    fs::remove(file.string() + ".good");
+    EXPECT_NO_THROW(Restart(folder.Path()));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("fresh save")));
+}
+
+TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
+    Settings::SetInt("coins", 12);
+    Restart(folder.Path());
+    Restart();
+    // A game killed inside a large write leaves a hot journal with the pages as they were.
+    if (const pid_t child = fork(); child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                     "INSERT INTO settings SELECT 'filler' || i, randomblob(3000) FROM n",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    // Its first page as kept there is damaged, where the journal's checksum does not look.
+    const fs::path journal = file.string() + "-journal";
+    std::string text = Read(journal);
+    ASSERT_GT(text.size(), 4096u);
+    const auto sector =
+        static_cast<std::size_t>(static_cast<unsigned char>(text[22]) << 8 | static_cast<unsigned char>(text[23]));
+    text.replace(sector + 4, 16, 16, 'x');
+    std::ofstream(journal, std::ios::binary) << text;
+    const std::string foundFile = Read(file);
+    std::ofstream(file.string() + "-wal", std::ios::binary) << "stale";
+
+    Restart(folder.Path());
+    EXPECT_EQ(Settings::GetInt("coins"), 12);
+    const std::string aside = file.string() + ".damaged-1";
+    EXPECT_EQ(Read(aside), foundFile);
+    EXPECT_EQ(Read(aside + "-journal"), text);
+    EXPECT_EQ(Read(aside + "-wal"), "stale");
 }
