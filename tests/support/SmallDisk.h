@@ -31,6 +31,8 @@ public:
         while (std::filesystem::space(folder.Path()).available > room && filler.write(block.data(), block.size()))
             filler.flush();
     }
+    /// From now on nothing on it can be changed.
+    void MakeReadOnly() const { mount(nullptr, folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
     /// Removes what Fill wrote.
     void Empty() const { std::filesystem::remove(folder.Path() / "filler"); }
 

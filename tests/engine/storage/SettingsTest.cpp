@@ -3,6 +3,7 @@
 #include "engine/storage/SaveFile.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -96,6 +97,23 @@ TEST_F(SavedProgress, ASecondGameOnTheSameFolderIsRefused) {
     SaveFile::Values values;
     EXPECT_THAT([&] { SaveFile(folder.Path(), values); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("another running game")));
+}
+
+TEST_F(SavedProgress, AFolderThatCannotHoldTheSaveIsRefusedWithTheReason) {
+    SaveFile::Values values;
+    fs::path deep = folder.Path();
+    for (int depth = 0; depth < 6; ++depth)
+        deep /= std::string(100, 'd');
+    EXPECT_THAT([&] { SaveFile(deep, values); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("characters long")));
+
+    const SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
+    SaveFile(disk.Path(), values);
+    disk.MakeReadOnly();
+    EXPECT_THAT([&] { SaveFile(disk.Path(), values); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Read-only file system")));
 }
 
 TEST_F(SavedProgress, AFileThatRefusesWritesIsKeptAsideAndAFreshOneHoldsAllProgress) {
