@@ -25,6 +25,9 @@ constexpr int LogPages = 32;
 /// Bytes of room that the log keeps when it starts over, so that the next commits need no new room on the disk.
 constexpr int LogBytesKept = 256 * 1024;
 
+/// What SQLite keeps beside the file.
+constexpr const char* Companions[] = {"-journal", "-wal", "-shm"};
+
 /// The file is not a sound database, as opposed to one that cannot be reached just now.
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -220,9 +223,30 @@ void SaveFile::CheckJournal() {
 SaveFile::Values SaveFile::Read() {
     // A copy exists only after a good start, so a file without the table has lost it.
     const bool mustHaveTable = fs::exists(file) && fs::exists(copy);
+    if (const fs::file_status status = fs::symlink_status(file);
+        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
+        throw Damaged("it is not a file");
+    std::vector<fs::path> made;
+    for (const char* suffix : Companions)
+        if (!fs::exists(fs::symlink_status(WithSuffix(file, suffix))))
+            made.push_back(WithSuffix(file, suffix));
     prepared = false;
-    CheckJournal();
-    Open(file);
+    try {
+        CheckJournal();
+        Open(file);
+        return ReadOpened(mustHaveTable);
+    } catch (const Damaged&) {
+        // What opening made beside the file goes, so that it is moved aside as it was found.
+        database.reset();
+        std::error_code ignored;
+        for (const fs::path& companion : made)
+            if (fs::is_regular_file(companion, ignored) && fs::file_size(companion, ignored) == 0)
+                fs::remove(companion, ignored);
+        throw;
+    }
+}
+
+SaveFile::Values SaveFile::ReadOpened(bool mustHaveTable) {
     sqlite3* opened = database.get();
     if (Statement check(opened, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
         throw Damaged("it fails the integrity check");
@@ -298,9 +322,11 @@ fs::path SaveFile::MoveAside() {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-    for (const char* suffix : {"-journal", "-wal", "-shm", ""})
-        if (fs::symlink_status(WithSuffix(file, suffix)).type() != fs::file_type::not_found)
+    for (const char* suffix : Companions)
+        if (fs::exists(fs::symlink_status(WithSuffix(file, suffix))))
             fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
+    if (fs::exists(fs::symlink_status(file)))
+        fs::rename(file, aside);
     return aside;
 }
 

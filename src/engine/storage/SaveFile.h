@@ -53,6 +53,7 @@ private:
     };
 
     Values Read();
+    Values ReadOpened(bool mustHaveTable);
     void Open(const std::filesystem::path& path);
     /// Throws Damaged when a journal beside the file leaves it unsound once played.
     void CheckJournal();

@@ -6,6 +6,7 @@
 #include "support/SmallDisk.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,16 @@ TEST_F(SavedProgress, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlace) {
         Restart(folder.Path());
         EXPECT_EQ(Settings::GetInt("coins"), 12) << size;
         EXPECT_EQ(fs::file_size(file.string() + ".damaged-" + std::to_string(++number)), size);
+    }
+    using Make = void (*)(const fs::path&);
+    for (const Make make : {Make([](const fs::path& path) { fs::create_directory(path); }),
+                            Make([](const fs::path& path) { mkfifo(path.c_str(), 0600); })}) {
+        Restart();
+        fs::remove(file);
+        make(file);
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 12);
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged-" + std::to_string(++number)));
     }
 
     Restart();
