@@ -1,13 +1,17 @@
 #include "support/GameTest.h"
 
 #include "app/setup/LocalKits.h"
+#include "engine/storage/DiskRoom.h"
 #include "engine/storage/Settings.h"
 #include "kits/AdsKit.h"
+#include "kits/local/EventJournal.h"
+#include "kits/local/KitFile.h"
 #include "kits/local/LocalAds.h"
 #include "kits/local/TestStore.h"
 #include "services/AdsManager.h"
 #include "services/KestroPurchasing.h"
 #include "services/RemoteConfigSDK.h"
+#include "support/SmallDisk.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -261,6 +265,29 @@ TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
                 ThrowsMessage<ContentError>(StartsWith("content/words.txt:4")));
     EXPECT_EQ(kits::Localized("SUM"), "1 + 1 = 2\nAgreed?");
     EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
+}
+
+TEST(KitFiles, LeaveTheRoomThatTheSaveNeeds) {
+    const SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
+    const std::filesystem::path events = disk.Path() / "events.jsonl", old = disk.Path() / "events.old.jsonl";
+    std::ofstream(old) << std::string(200'000, 'o');
+    std::ofstream(events) << std::string(100'000, 'e');
+    disk.Fill(8192);
+
+    kits::EventJournal(disk.Path()).Write("Kit", "Event", {});
+    EXPECT_FALSE(exists(old));
+    EXPECT_LT(file_size(events), 1000u);
+    const std::uintmax_t room = space(disk.Path()).available;
+    EXPECT_GE(room, DiskRoom::Reserve);
+
+    disk.Fill(DiskRoom::Reserve);
+    const std::uintmax_t full = space(disk.Path()).available;
+    kits::KitFile(disk.Path(), "notifications.json").Write({{"lastId", 1}});
+    kits::EventJournal(disk.Path()).Write("Kit", "Event", {});
+    EXPECT_FALSE(exists(disk.Path() / "notifications.json"));
+    EXPECT_EQ(space(disk.Path()).available, full);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Pages of log after which it is folded back into the file: at 4 kB a page, half a megabyte at the most. A save
-/// of a few dozen kilobytes changes two or three pages a commit, so this folds back every dozen commits or so.
+/// Pages of log after which it is folded back into the file: at 4 kB a page, 128 kB. A save of a few dozen kilobytes
+/// changes two or three pages a commit, so this folds back every dozen commits or so, a few times a minute of play.
 constexpr int LogPages = 32;
 /// Bytes of room that the log keeps when it starts over, so that the next commits need no new room on the disk.
 constexpr int LogBytesKept = 256 * 1024;
@@ -177,6 +177,7 @@ SaveFile::SaveFile(const fs::path& folder, Values& values)
 
 void SaveFile::Open(const fs::path& path) {
     database.reset();
+    prepared = false;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
@@ -230,7 +231,6 @@ SaveFile::Values SaveFile::Read() {
     for (const char* suffix : Companions)
         if (!fs::exists(fs::symlink_status(WithSuffix(file, suffix))))
             made.push_back(WithSuffix(file, suffix));
-    prepared = false;
     try {
         CheckJournal();
         Open(file);
