@@ -227,6 +227,12 @@ SaveFile::Values SaveFile::Read() {
     if (const fs::file_status status = fs::symlink_status(file);
         fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
         throw Damaged("it is not a file");
+    // A companion that is not a file holds nothing of the save, and would keep it from opening.
+    for (const char* suffix : Companions)
+        if (const fs::path companion = WithSuffix(file, suffix);
+            fs::exists(fs::status(companion)) && !fs::is_regular_file(fs::status(companion)))
+            Log::Notice(fmt::format("{} is not a file; moved to {}", companion.string(),
+                                    MoveAside(WithSuffix(file, suffix)).string()));
     std::vector<fs::path> made;
     for (const char* suffix : Companions)
         if (!fs::exists(fs::symlink_status(WithSuffix(file, suffix))))
@@ -319,15 +325,32 @@ fs::path SaveFile::MoveAside() {
     if (database)
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    const fs::path aside = MoveAside(file);
     for (const char* suffix : Companions)
         if (fs::exists(fs::symlink_status(WithSuffix(file, suffix))))
             fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
     if (fs::exists(fs::symlink_status(file)))
         fs::rename(file, aside);
     return aside;
+}
+
+fs::path SaveFile::MoveAside(const fs::path& path) const {
+    const auto taken = [](const fs::path& name) {
+        if (fs::exists(fs::symlink_status(name)))
+            return true;
+        for (const char* suffix : Companions)
+            if (fs::exists(fs::symlink_status(WithSuffix(name, suffix))))
+                return true;
+        return false;
+    };
+    fs::path aside;
+    for (int number = 1; aside.empty() || taken(aside); ++number)
+        aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    if (path == file)
+        return aside;
+    const fs::path moved = WithSuffix(aside, path.string().substr(file.string().size()));
+    fs::rename(path, moved);
+    return moved;
 }
 
 void SaveFile::KeepCopy() {

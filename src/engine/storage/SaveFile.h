@@ -60,7 +60,11 @@ private:
     /// Makes the table and sets how the log is kept. Throws NoRoom on a full disk.
     void Prepare();
     Values Recover(const std::string& problem);
+    /// Moves the file and its companions aside under a name that is free, which it gives.
     std::filesystem::path MoveAside();
+    /// Moves `path`, a companion of the file, aside under a free name, which it gives. For the file itself it only
+    /// gives the name.
+    std::filesystem::path MoveAside(const std::filesystem::path& path) const;
     void KeepCopy();
     void Store(const Values& values, const std::set<std::string>& changed);
     void Replace(const Values& values, const std::string& refusal);

@@ -141,6 +141,10 @@ TEST_F(SavedProgress, AFileThatRefusesWritesIsKeptAsideAndAFreshOneHoldsAllProgr
          }},
         {"a folder in place of the shared memory",
          [](SavedProgress& test) { fs::create_directory(test.file.string() + "-shm"); }, false},
+        {"a folder in place of the log", [](SavedProgress& test) { fs::create_directory(test.file.string() + "-wal"); },
+         false},
+        {"a folder in place of the journal",
+         [](SavedProgress& test) { fs::create_directory(test.file.string() + "-journal"); }, false},
         {"an extra column",
          [](SavedProgress& test) {
              test.Change("ALTER TABLE settings ADD COLUMN extra; INSERT INTO settings VALUES('extra', 1, 2)");
