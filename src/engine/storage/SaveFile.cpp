@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -172,7 +173,30 @@ SaveFile::SaveFile(const fs::path& folder, Values& values)
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: cannot be opened: {}", file.string(), error.what()));
     }
+    if (const std::string flaw = Flaw(); !flaw.empty()) {
+        try {
+            Replace(values, flaw);
+        } catch (const NoRoom&) {
+            startedWithoutRoom = true;
+        } catch (const std::exception& error) {
+            Log::Notice(error.what());
+        }
+    }
     KeepCopy();
+}
+
+std::string SaveFile::Flaw() {
+    sqlite3* opened = database.get();
+    if (sqlite3_db_readonly(opened, "main") == 1)
+        return "it is marked read-only";
+    if (Statement odd(opened, "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view')"); odd.Step())
+        return fmt::format("it has a {} named {}", odd.Text(0), odd.Text(1));
+    std::vector<std::string> columns;
+    for (Statement column(opened, "SELECT name || ':' || pk FROM pragma_table_info('settings')"); column.Step();)
+        columns.push_back(column.Text(0));
+    if (!columns.empty() && columns != std::vector<std::string>{"key:1", "value:0"})
+        return fmt::format("its table of settings has the columns {}", fmt::join(columns, ", "));
+    return "";
 }
 
 void SaveFile::Open(const fs::path& path) {
@@ -413,6 +437,7 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& changed)
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     } catch (const std::exception& refusal) {
         Replace(values, refusal.what());
+        KeepCopy();
     }
     needsAll = false;
     freshRefused = false;
@@ -446,6 +471,7 @@ void SaveFile::Replace(const Values& values, const std::string& refusal) {
         keys.insert(entry.first);
     try {
         Store(values, keys);
+        needsAll = false;
     } catch (const NoRoom& error) {
         throw NoRoom(fmt::format("{}: {}", file.string(), error.what()));
     } catch (const std::exception& error) {
@@ -453,7 +479,6 @@ void SaveFile::Replace(const Values& values, const std::string& refusal) {
         throw std::runtime_error(
             fmt::format("{}: a fresh save cannot be written either: {}", file.string(), error.what()));
     }
-    KeepCopy();
 }
 
 void SaveFile::Flush() {

@@ -66,6 +66,8 @@ private:
     /// gives the name.
     std::filesystem::path MoveAside(const std::filesystem::path& path) const;
     void KeepCopy();
+    /// Why the file, which opened, cannot take the game's writes; empty when it can.
+    std::string Flaw();
     void Store(const Values& values, const std::set<std::string>& changed);
     void Replace(const Values& values, const std::string& refusal);
 

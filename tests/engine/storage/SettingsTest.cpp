@@ -153,6 +153,16 @@ TEST_F(SavedProgress, AFileThatRefusesWritesIsKeptAsideAndAFreshOneHoldsAllProgr
          [](SavedProgress& test) {
              test.Change("ALTER TABLE settings RENAME TO kept; CREATE VIEW settings AS SELECT key, value FROM kept");
          }},
+        {"a check that refuses the next value",
+         [](SavedProgress& test) {
+             test.Change("ALTER TABLE settings RENAME TO kept; "
+                         "CREATE TABLE settings(key TEXT PRIMARY KEY, value CHECK(value <> 13)); "
+                         "INSERT INTO settings SELECT * FROM kept; DROP TABLE kept");
+         }},
+        {"a trigger that undoes writes",
+         [](SavedProgress& test) {
+             test.Change("CREATE TRIGGER undo AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+         }},
         {"a trigger that refuses writes",
          [](SavedProgress& test) {
              test.Change("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END");
