@@ -78,6 +78,11 @@ TEST_F(SavedProgress, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_EQ(Settings::GetInt("coins"), 12);
         EXPECT_TRUE(fs::exists(file.string() + ".damaged-" + std::to_string(++number)));
     }
+    // As a game killed between moving the file aside and putting the copy in its place leaves it.
+    Restart();
+    fs::remove(file);
+    Restart(folder.Path());
+    EXPECT_EQ(Settings::GetInt("coins"), 12);
 
     Restart();
     for (const char* name : {"progress.db", "progress.db.good"})
