@@ -275,6 +275,55 @@ TEST_P(OwedCrateTest, AnInvasionsCrateIsOwedFromTheFrameThatCountsItUntilItIsOpe
     EXPECT_EQ(Owed("OwedCrate"), std::nullopt);
 }
 
+/// A won battle killed in the frame that counts it, before its screen opens, and what the save must then hold besides
+/// the coins and the crate.
+struct KilledWin {
+    const char* name;
+    bool invasion;
+    int obStep; ///< Where the onboarding resumes; -1 when it is done.
+    int obStepAfter;
+    int materialsWon; ///< Of the headquarters' plain and special materials.
+
+    friend void PrintTo(const KilledWin& win, std::ostream* out) { *out << win.name; }
+};
+
+class KilledWinTest : public BattleScreenTest, public testing::WithParamInterface<KilledWin> {
+protected:
+    static int UnlockedMaterials() {
+        return static_cast<int>(std::ranges::count_if(
+            std::initializer_list<const char*>{"arms", "wings", "ice", "steel", "star", "tail"}, IsUnlocked));
+    }
+};
+
+TEST_P(KilledWinTest, AKillBeforeTheVictoryOpensKeepsTheCardMaterialsAndCountersOnce) {
+    const KilledWin& win = GetParam();
+    StartBattle(win.invasion);
+    if (win.obStep >= 0)
+        ResumeOnboardingAt(win.obStep);
+    // A card short of its upgrade, which the onboarding's step after the invasion needs at the next start.
+    Settings::SetString("HeroCard_Optico", R"({"currentLevel":1,"progress":1})");
+    const int materials = UnlockedMaterials();
+    GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
+    for (int start = 0; start < 2; ++start) {
+        SceneLoader::Load("Game");
+        RunSeconds(0.5f);
+    }
+
+    EXPECT_TRUE(IsBackInLab());
+    EXPECT_EQ(CardsCollected(), 2);
+    EXPECT_EQ(UnlockedMaterials() - materials, win.materialsWon);
+    EXPECT_EQ(Cleared(), 1);
+    EXPECT_EQ(Settings::GetInt("CurrentInvasionLevel"), win.invasion ? 1 : 0);
+    EXPECT_EQ(Settings::GetInt("ObStep"), win.obStepAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, KilledWinTest,
+                         testing::Values(KilledWin{"Battle", false, -1, 5, 2},
+                                         KilledWin{"OnboardingsFirstBattle", false, 0, 1, 2},
+                                         KilledWin{"OnboardingsInvasion", true, 2, 4, 0},
+                                         KilledWin{"Invasion", true, -1, 5, 1}),
+                         [](const testing::TestParamInfo<KilledWin>& info) { return std::string(info.param.name); });
+
 std::string EndingName(const testing::TestParamInfo<Ending>& info) {
     constexpr const char* names[] = {"Declined", "Multiplied", "Opened", "Killed"};
     return names[static_cast<int>(info.param)];

@@ -41,6 +41,10 @@ constexpr float EndDelay = 1;
 constexpr float CardFillDelay = 1;
 constexpr float DeclineDelay = 2.5f;
 
+CardProgressBar CardBar(const HeroRewardView& rewardView) {
+    return {rewardView.ProgressSlider(), rewardView.Progress(), rewardView.ProgressTotal(), rewardView.HeroLevel()};
+}
+
 } // namespace
 
 void BattleViewController::Describe(TypeBuilder<BattleViewController>& type) {
@@ -73,8 +77,11 @@ void BattleViewController::Init() {
 }
 
 void BattleViewController::SubscribeToGameEvents() {
-    // The battle's controller counts a win in the frame of its end, so its reward is owed from that frame.
-    Receive<GameEnd>().Subscribe(*this, [this](const GameEnd& end) { OweReward(end.isWin); });
+    // The battle's controller counts a win in the frame of its end, so what the win gives is saved in that frame too.
+    Receive<GameEnd>().Subscribe(*this, [this](const GameEnd& end) {
+        if (end.isWin)
+            CountWin(end.hero);
+    });
     Receive<GameEnd>().Debounce(EndDelay).Subscribe(*this,
                                                     [this](const GameEnd& end) { OnGameEnd(end.isWin, end.hero); });
     Receive<HeroCreated>().Subscribe(*this, [this](const HeroCreated& created) { OnHeroCreated(*created.info); });
@@ -131,15 +138,22 @@ void BattleViewController::OnEnemyDeath() {
         OwedRewards::OweCoins(BaseCoins());
 }
 
-void BattleViewController::OweReward(bool isWin) {
-    if (!isWin || HasEnded())
+void BattleViewController::CountWin(Ref<HeroData> battleHero) {
+    if (winCounted || HasEnded())
         return;
+    winCounted = true;
+    hero = battleHero;
     if (isInvasion) {
-        crates.DrawFreeCrate(obOptico);
-    } else {
-        coinsOwed = true;
-        OwedRewards::OweCoins(BaseCoins());
+        crates.CountWin(obOptico);
+        return;
     }
+    coinsOwed = true;
+    OwedRewards::OweCoins(BaseCoins());
+    if (Core::IsObDone())
+        MaterialRewards::WinRandom(*view, *materialConfig);
+    else
+        AdvanceOnboarding();
+    victory.CountWin();
 }
 
 void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
@@ -193,13 +207,9 @@ void BattleViewController::RecordDefeat() const {
 }
 
 void BattleViewController::ActivateWin(int coins) {
-    if (!EndBattle())
-        return;
-    if (Core::IsObDone())
-        MaterialRewards::WinRandom(*view, *materialConfig);
-    else
-        AdvanceOnboarding();
-    victory.Open(coins);
+    CountWin(hero);
+    if (EndBattle())
+        victory.Open(coins);
 }
 
 void BattleViewController::AdvanceOnboarding() {
@@ -214,8 +224,10 @@ void BattleViewController::AdvanceOnboarding() {
 }
 
 void BattleViewController::ActivateInvasionWin(bool isExtra) {
+    if (!isExtra)
+        CountWin(hero);
     if (isExtra || EndBattle())
-        crates.Open(isExtra, obOptico);
+        crates.Open(isExtra);
 }
 
 void BattleViewController::GrantHeroRequiredMaterials(const HeroData& info) {
@@ -224,15 +236,20 @@ void BattleViewController::GrantHeroRequiredMaterials(const HeroData& info) {
 }
 
 void BattleViewController::SetUICardProgress(const HeroData& heroReward, const HeroRewardView& rewardView) {
+    FillCard(rewardView, ShowCard(heroReward, rewardView));
+}
+
+HeroProgress BattleViewController::ShowCard(const HeroData& heroReward, const HeroRewardView& rewardView) const {
     const bool owned = PrefsManager::IsHeroOwned(heroReward);
     rewardView.HeroProgressStatus()->SetText(kits::Localized(owned ? "HERO_UPGRADE" : "NEW_HERO"));
     rewardView.HeroCard()->SetSprite(heroReward.HeroCard());
     rewardView.HeroName()->SetText(heroReward.DisplayName());
+    return CardBar(rewardView).Show(heroReward);
+}
 
-    const CardProgressBar bar{rewardView.ProgressSlider(), rewardView.Progress(), rewardView.ProgressTotal(),
-                              rewardView.HeroLevel()};
+void BattleViewController::FillCard(const HeroRewardView& rewardView, const HeroProgress& before) {
     cardFill.Stop(); // Both crates use one card.
-    cardFill = bar.ShowGain(*this, heroReward, CardFillDelay);
+    cardFill = CardBar(rewardView).Fill(*this, before, CardFillDelay);
 }
 
 Routine BattleViewController::ActivateNoThanks(Ref<SceneObject> btn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/HeroProgress.h"
 #include "engine/scene/Component.h"
 #include "screens/battle/CrateScreen.h"
 #include "screens/battle/ReviveOffer.h"
@@ -47,6 +48,10 @@ public:
 
     /// Shows the hero on a reward card and fills its bar by one. Call it before the card is granted.
     void SetUICardProgress(const HeroData& heroReward, const HeroRewardView& rewardView);
+    /// The halves of `SetUICardProgress` for a card granted before its bar fills: the card as it is before the grant,
+    /// which `FillCard` then fills by one.
+    HeroProgress ShowCard(const HeroData& heroReward, const HeroRewardView& rewardView) const;
+    void FillCard(const HeroRewardView& rewardView, const HeroProgress& before);
     /// Shows a decline button after a pause, unless the multiplied coins are paid by then.
     engine::Routine ActivateNoThanks(engine::Ref<engine::SceneObject> btn);
 
@@ -60,8 +65,10 @@ public:
 
 private:
     void ShowMoveHint();
-    /// Writes what a won battle gives into the save as owed, until the victory or the crate pays it.
-    void OweReward(bool isWin);
+    /// In the frame that counts the win, and before the victory or the crate opens if none did: saves what the win
+    /// gives whatever the player then chooses (the card, the materials, the counters and the onboarding step), and
+    /// owes the coins or the crate until the screen pays them. Once a battle.
+    void CountWin(engine::Ref<HeroData> battleHero);
     void OnEnemyDeath();
     engine::Routine FadeVignette();
     /// False when it has ended before.
@@ -78,6 +85,7 @@ private:
 
     engine::Ref<MaterialDatabase> materialConfig;
     int enemiesKilled = 0;
+    bool winCounted = false;
     bool coinsOwed = false; ///< A won battle's base coins are owed in the save.
     engine::Ref<HeroData> hero;
     bool isInvasion = false;

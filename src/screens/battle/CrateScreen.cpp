@@ -41,16 +41,19 @@ Ref<HeroData> RandomRegularHero() {
     return Collections::RandomItem(HeroPool::Unlocked(HeroPool::Catalogue().Heroes()));
 }
 
-void AdvanceOnboarding() {
-    const int step = PrefsManager::GetObStep();
-    PrefsManager::SetObStep(OnboardingStep::CardUpgrade);
-    if (step < OnboardingStep::CardUpgrade)
-        kits::Publisher().FeatureUnlocked("card_collection", "game_feature");
-}
-
 } // namespace
 
-void CrateScreen::Open(bool isExtra, Ref<HeroData> onboardingHero) {
+void CrateScreen::CountWin(Ref<HeroData> onboardingHero) {
+    DrawFreeCrate(onboardingHero);
+    clearedLevels = PrefsManager::IncreaseTotalClearedLevels();
+    invasionsWonBefore = PrefsManager::IncreaseInvasionClears();
+    if (!Core::IsObDone()) {
+        cardsUnlocked = PrefsManager::GetObStep() < OnboardingStep::CardUpgrade;
+        PrefsManager::SetObStep(OnboardingStep::CardUpgrade);
+    }
+}
+
+void CrateScreen::Open(bool isExtra) {
     const BattleView& view = screen.GetView();
     opening = {};
     Timers::After(screen, PanelDelay, [panel = view.InvasionWinToast()] { Show(panel); });
@@ -62,29 +65,26 @@ void CrateScreen::Open(bool isExtra, Ref<HeroData> onboardingHero) {
     Show(view.RvOpenBtn(), isExtra);
 
     if (!isExtra)
-        RecordVictory();
+        ReportVictory();
     SetHeroCards();
     screen.StartRoutine(MoveCards());
     Vibrations::SuccessVibration();
-    if (!Core::IsObDone())
-        AdvanceOnboarding();
+    if (!isExtra && cardsUnlocked)
+        kits::Publisher().FeatureUnlocked("card_collection", "game_feature");
 
     if (isExtra)
         OfferExtraCrate();
-    else {
-        if (!prize)
-            DrawFreeCrate(onboardingHero);
+    else
         OfferFreeCrate();
-    }
 }
 
-void CrateScreen::RecordVictory() const {
-    const int level = PrefsManager::IncreaseTotalClearedLevels();
-    const int wonBefore = PrefsManager::IncreaseInvasionClears();
+void CrateScreen::ReportVictory() const {
     kits::Analytics().Progression(kits::ProgressionStatus::Complete, "Invasion",
-                                  fmt::format("InvasionLevel{:02}", SaturatingAdd(wonBefore, 1)), "0");
+                                  fmt::format("InvasionLevel{:02}", SaturatingAdd(invasionsWonBefore, 1)), "0");
     kits::Publisher().LevelComplete(
-        {level, 0, {{"TotalInvasionLevels", wonBefore}, {"UsedHero", screen.GetHero().DisplayName()}}});
+        {clearedLevels,
+         0,
+         {{"TotalInvasionLevels", invasionsWonBefore}, {"UsedHero", screen.GetHero().DisplayName()}}});
 }
 
 void CrateScreen::DrawFreeCrate(Ref<HeroData> onboardingHero) {

@@ -12,11 +12,11 @@ class CrateScreen {
 public:
     explicit CrateScreen(BattleViewController& screen) : screen(screen) {}
 
-    /// Chooses the hero in the free crate and writes it into the save as owed. During the onboarding it is
-    /// `onboardingHero`.
-    void DrawFreeCrate(engine::Ref<HeroData> onboardingHero);
-    /// The first crate also records the victory, and is drawn now unless it has been.
-    void Open(bool isExtra, engine::Ref<HeroData> onboardingHero);
+    /// In the frame that counts the win: draws the free crate, owed in the save until it is opened, records the
+    /// invasion in the counters and moves the onboarding on.
+    void CountWin(engine::Ref<HeroData> onboardingHero);
+    /// The first crate also reports the victory that `CountWin` recorded.
+    void Open(bool isExtra);
     /// Opens the crate on offer, once. A special hero comes with its two materials.
     void GiveCrateReward(HeroData& heroData, bool isSpecial);
     bool IsFreeCrateOpened() const { return freeCrateOpened; }
@@ -24,7 +24,10 @@ public:
     void SetHeroCards() const;
 
 private:
-    void RecordVictory() const;
+    /// Chooses the hero in the free crate and writes it into the save as owed. During the onboarding it is
+    /// `onboardingHero`.
+    void DrawFreeCrate(engine::Ref<HeroData> onboardingHero);
+    void ReportVictory() const;
     void OfferFreeCrate();
     void OfferExtraCrate();
     engine::Routine MoveCards() const;
@@ -34,4 +37,7 @@ private:
     engine::Ref<HeroData> prize; ///< In the free crate, once drawn.
     bool isSpecialPrize = false;
     bool freeCrateOpened = false;
+    int clearedLevels = 0;      ///< With this invasion.
+    int invasionsWonBefore = 0; ///< Before this invasion.
+    bool cardsUnlocked = false; ///< This invasion moved the onboarding on to the card collection.
 };

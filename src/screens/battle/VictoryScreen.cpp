@@ -46,8 +46,7 @@ void VictoryScreen::Open(int baseCoins) {
     view.CoinRewardTxt()->SetNumber(coins);
     Timers::AfterFrames(screen, PanelDelayFrames, [panel = view.WinToast()] { Show(panel); });
 
-    screen.SetUICardProgress(screen.GetHero(), view.HeroReward());
-    GameEvents::Publish(GameEvents::HeroProgressUpdate{screen.GetHero()});
+    screen.FillCard(view.HeroReward(), cardBefore);
     RecordVictory();
     Vibrations::SuccessVibration();
 
@@ -58,11 +57,17 @@ void VictoryScreen::Open(int baseCoins) {
     screen.StartRoutine(screen.ActivateNoThanks(view.NoThanksNormalBtn()->GetObject()));
 }
 
+void VictoryScreen::CountWin() {
+    cardBefore = screen.ShowCard(screen.GetHero(), screen.GetView().HeroReward());
+    GameEvents::Publish(GameEvents::HeroProgressUpdate{screen.GetHero()});
+    clearedLevels = PrefsManager::IncreaseTotalClearedLevels();
+}
+
 void VictoryScreen::RecordVictory() const {
-    const int level = PrefsManager::IncreaseTotalClearedLevels();
     kits::Analytics().Progression(kits::ProgressionStatus::Complete, EnumName(HeroHqController::CurrentHqType()),
-                                  fmt::format("Level{:02}", SaturatingAdd(level, 1)), std::to_string(rewardCoins));
-    kits::Publisher().LevelComplete({level, 0, {{"UsedHero", screen.GetHero().DisplayName()}}});
+                                  fmt::format("Level{:02}", SaturatingAdd(clearedLevels, 1)),
+                                  std::to_string(rewardCoins));
+    kits::Publisher().LevelComplete({clearedLevels, 0, {{"UsedHero", screen.GetHero().DisplayName()}}});
 }
 
 void VictoryScreen::OnNeedleMoved(float value) {

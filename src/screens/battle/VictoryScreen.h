@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/HeroProgress.h"
 #include "engine/time/Routine.h"
 #include "screens/shared/OnlyOnce.h"
 
@@ -10,7 +11,9 @@ class VictoryScreen {
 public:
     explicit VictoryScreen(BattleViewController& screen) : screen(screen) {}
 
-    /// Also records the cleared level and grants the card.
+    /// In the frame that counts the win: grants the card and records the cleared level, drawing the card as it was.
+    void CountWin();
+    /// Shows what `CountWin` granted and reports it.
     void Open(int baseCoins);
     /// The reward of the ad. Does nothing once any coins are paid.
     void GiveCoinReward();
@@ -28,7 +31,9 @@ private:
 
     BattleViewController& screen;
     int coins = 0;
-    int rewardCoins = 0; ///< The coins under the needle's multiplier; 0 until it reports.
+    int rewardCoins = 0;     ///< The coins under the needle's multiplier; 0 until it reports.
+    HeroProgress cardBefore; ///< The battle hero's card before the win added one.
+    int clearedLevels = 0;   ///< With this win.
     bool recievedRVReward = false;
     OnlyOnce payment;
 };

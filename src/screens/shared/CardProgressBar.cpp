@@ -20,7 +20,7 @@ void Draw(const CardProgressBar& bar, const HeroProgress& record, float gained) 
     bar.total->SetNumber(record.CardsNeeded());
 }
 
-Routine Fill(CardProgressBar bar, HeroProgress record, float delay) {
+Routine FillBar(CardProgressBar bar, HeroProgress record, float delay) {
     co_await Seconds(delay);
     co_await Blend(FillSeconds, [&](float t) { Draw(bar, record, glm::smoothstep(0.0f, 1.0f, t)); });
 }
@@ -28,9 +28,17 @@ Routine Fill(CardProgressBar bar, HeroProgress record, float delay) {
 } // namespace
 
 RoutineHandle CardProgressBar::ShowGain(Component& owner, const HeroData& hero, float delay) const {
+    return Fill(owner, Show(hero), delay);
+}
+
+HeroProgress CardProgressBar::Show(const HeroData& hero) const {
     const HeroProgress record = PrefsManager::IsHeroOwned(hero) ? PrefsManager::GetHeroCardData(hero)
                                                                 : HeroProgress{static_cast<int>(hero.GetRarity()), 0};
     Draw(*this, record, 0);
     level->SetNumber(record.currentLevel);
-    return owner.StartRoutine(Fill(*this, record, delay));
+    return record;
+}
+
+RoutineHandle CardProgressBar::Fill(Component& owner, const HeroProgress& before, float delay) const {
+    return owner.StartRoutine(FillBar(*this, before, delay));
 }
