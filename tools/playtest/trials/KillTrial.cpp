@@ -3,6 +3,8 @@
 #include "core/config/ConfigLibrary.h"
 #include "core/config/HeadquartersConfig.h"
 #include "core/config/HeroDatabase.h"
+#include "core/config/MaterialDatabase.h"
+#include "core/progress/OnboardingStep.h"
 #include "core/progress/PrefsManager.h"
 #include "core/progress/Strings.h"
 #include "engine/content/Content.h"
@@ -96,6 +98,38 @@ std::int64_t SavedCards() {
     return cards;
 }
 
+using Save = std::map<std::string, Settings::Value>;
+
+int SavedInt(const Save& save, const char* key) {
+    const auto found = save.find(key);
+    const int* value = found == save.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : 0;
+}
+
+/// What a win gives besides its coins and its crate, as far as it can be counted. Only in the game scene.
+struct Gains {
+    std::int64_t cards = 0;
+    int materials = 0, cleared = 0, invasions = 0, onboardingStep = 0;
+
+    static Gains Saved() {
+        Gains gains{.cards = SavedCards(),
+                    .cleared = Settings::GetInt(Strings::Prefs::TotalClearedLevels),
+                    .invasions = Settings::GetInt(Strings::Prefs::CurrentInvasionLevel),
+                    .onboardingStep = Settings::GetInt(Strings::Prefs::ObStep)};
+        const Ref<MaterialDatabase> materials = ConfigLibrary::Instance->GetConfigByType<MaterialDatabase>();
+        for (const auto& part : materials->BodyParts())
+            gains.materials += PrefsManager::IsMaterialUnlocked(*part);
+        for (const auto& element : materials->Elements())
+            gains.materials += PrefsManager::IsMaterialUnlocked(*element);
+        return gains;
+    }
+    bool operator==(const Gains&) const = default;
+    std::string Describe() const {
+        return fmt::format("{} cards, {} materials, {} levels cleared, {} invasions won, onboarding step {}", cards,
+                           materials, cleared, invasions, onboardingStep);
+    }
+};
+
 /// What a won battle's reward is owed in the save.
 struct Owed {
     std::optional<int> coins;
@@ -174,24 +208,47 @@ private:
         if (*worth < bestWorth)
             throw std::runtime_error(fmt::format("{} coins went without their upgrade", bestWorth - *worth));
         bestWorth = *worth;
-        CheckCountedWin();
+        const Gains gains = Gains::Saved();
+        CheckCountedWin(gains);
+        CheckOwedWin(gains);
         saved = Settings::All();
+        savedGains = gains;
     }
 
-    /// The frame that counts a win also owes its reward: the base coins of a battle, or an invasion's crate.
-    void CheckCountedWin() const {
+    /// The frame that counts a win also owes its reward (the base coins of a battle, or an invasion's crate) and
+    /// gives the rest: a battle's card, the cleared level, an invasion's count and the onboarding's next step.
+    void CheckCountedWin(const Gains& gains) const {
         if (saved.empty())
             return; // The first sight of this run's save.
         const Owed owed = Owed::Saved();
 
-        const auto level = saved.find(CurrentLevelKey);
-        const int* before = level == saved.end() ? nullptr : std::get_if<int>(&level->second);
-        if (Settings::GetInt(CurrentLevelKey) != (before ? *before : 0) + 1)
+        if (Settings::GetInt(CurrentLevelKey) != SavedInt(saved, CurrentLevelKey) + 1)
             return;
         const auto* screen = FindFirst<BattleViewController>();
         if (!owed.crate && owed.coins != (screen ? std::optional(screen->BaseCoins()) : std::nullopt))
             throw std::runtime_error(fmt::format("A win was counted and {} coins of {} are owed",
                                                  owed.coins.value_or(0), screen ? screen->BaseCoins() : -1));
+        Gains expected = savedGains;
+        expected.materials = gains.materials; // What is left to win cannot be told from the save.
+        expected.cards += !owed.crate;
+        ++expected.cleared;
+        expected.invasions += owed.crate;
+        if (!Settings::GetFlag(Strings::Prefs::OBDone))
+            expected.onboardingStep = owed.crate ? OnboardingStep::CardUpgrade : savedGains.onboardingStep + 1;
+        if (gains != expected)
+            throw std::runtime_error(
+                fmt::format("A win was counted with {}, where it gives {}", gains.Describe(), expected.Describe()));
+    }
+
+    /// From one frame to the next while a win's reward is still owed, nothing else that the win gives changes: it was
+    /// all given when the win was counted, so that a kill in between loses none of it.
+    void CheckOwedWin(const Gains& gains) const {
+        const Owed owed = Owed::Saved();
+        const bool stillOwed = (owed.coins && saved.contains(Strings::Prefs::OwedCoins)) ||
+                               (owed.crate && saved.contains(Strings::Prefs::OwedCrate));
+        if (stillOwed && gains != savedGains)
+            throw std::runtime_error(
+                fmt::format("While a win's reward was owed, {} became {}", savedGains.Describe(), gains.Describe()));
     }
 
     /// Just before the frame is saved.
@@ -247,7 +304,8 @@ private:
     Aim aim;
     int& bestWorth;
     std::optional<Session> session;
-    std::map<std::string, Settings::Value> saved;
+    Save saved;
+    Gains savedGains;
     int coins = 0;
     bool rewardOwed = false;
     int framesToKill = 0;
@@ -259,6 +317,8 @@ int Audit(const fs::path& saveDir, int bestWorth, Tally& tally) {
     Session session({.saveDir = saveDir});
     const Owed owed = Owed::Saved();
     const std::int64_t coinsBefore = SavedCoins(), cardsBefore = SavedCards();
+    const int clearedBefore = Settings::GetInt(Strings::Prefs::TotalClearedLevels),
+              invasionsBefore = Settings::GetInt(Strings::Prefs::CurrentInvasionLevel);
     tally.unpaidWins += owed.coins.has_value();
     tally.unopenedCrates += owed.crate;
     Hand hand(session, {});
@@ -276,6 +336,10 @@ int Audit(const fs::path& saveDir, int bestWorth, Tally& tally) {
             fmt::format("{} crates were owed, and {} cards given", int{owed.crate}, SavedCards() - cardsBefore));
     if (Owed::Saved().coins || Owed::Saved().crate)
         throw std::runtime_error("A reward is still owed after the start");
+    // A win that was counted is not counted again.
+    if (Settings::GetInt(Strings::Prefs::TotalClearedLevels) != clearedBefore ||
+        Settings::GetInt(Strings::Prefs::CurrentInvasionLevel) != invasionsBefore)
+        throw std::runtime_error("The start changed the counts of cleared levels and won invasions");
     if (*Worth() < bestWorth)
         throw std::runtime_error(fmt::format("The save is worth {} coins, and was worth {}", *Worth(), bestWorth));
     session.RunSeconds(5);
