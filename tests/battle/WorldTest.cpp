@@ -26,6 +26,13 @@ protected:
             PropEvents: {boxBreakVfx: templates/test/parts/waypoint, lootData: {loot: templates/test/figures/mark, minAmt: 2, maxAmt: 2}, hitsBeforeBreak: )" +
                 std::to_string(hits) + "}}}");
     }
+
+    /// A crate on the platform "Arena", which comes after "Goal".
+    void StartBattleWithACrate() {
+        WriteStage("Goal", "Arena: {extends: templates/test/parts/arena, position: [9, 0, 9], children: {Crate: "
+                           "{extends: templates/props/crate}}}");
+        StartBattle();
+    }
 };
 
 TEST_F(WorldTest, ACoinPaysItsMultiplierOnceButNotBeforeItHasJumped) {
@@ -59,9 +66,7 @@ TEST_F(WorldTest, APropBreaksOnceAtItsLastHitOrAtTooHardAKnock) {
 }
 
 TEST_F(WorldTest, ACrateAppearsWithItsPlatformsClearingAndHoldsTheHeroUntilTheGiftBoxCloses) {
-    WriteStage("Goal", "Arena: {extends: templates/test/parts/arena, position: [9, 0, 9], children: {Crate: {extends: "
-                       "templates/props/crate}}}");
-    StartBattle();
+    StartBattleWithACrate();
     const auto opened = Record<GameEvents::ActivateGiftBox>();
     GameEvents::Publish(GameEvents::PlatformClear{Named("Goal").Require<Platform>()});
     EXPECT_FALSE(Named("Crate").IsActive());
@@ -80,9 +85,7 @@ TEST_F(WorldTest, ACrateAppearsWithItsPlatformsClearingAndHoldsTheHeroUntilTheGi
 }
 
 TEST_F(WorldTest, ACrateWalkedPastClosesWithAnyGiftBoxAndThenStaysShut) {
-    WriteStage("Goal", "Arena: {extends: templates/test/parts/arena, position: [9, 0, 9], children: {Crate: {extends: "
-                       "templates/props/crate}}}");
-    StartBattle();
+    StartBattleWithACrate();
     const auto opened = Record<GameEvents::ActivateGiftBox>();
     GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
     RunFrames();
