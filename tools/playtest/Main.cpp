@@ -81,6 +81,7 @@ int TryMutations(std::uint64_t seed, int count, const std::string& only, Report&
     report["refused"] = tally.refused;
     report["ran"] = tally.ran;
     report["ran_with_exceptions"] = tally.ranWithExceptions;
+    report["unwinnable"] = tally.unwinnable;
     return errors + tally.faults;
 }
 

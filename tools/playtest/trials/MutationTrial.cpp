@@ -177,6 +177,7 @@ int& CounterFor(const Child::Ending& ending, Tally& tally) {
     switch (ending.status) {
     case Ran: return tally.ran;
     case RanWithExceptions: return tally.ranWithExceptions;
+    case Unwinnable: return tally.unwinnable;
     case Child::Threw: return std::regex_search(ending.output, place) ? tally.refused : tally.faults;
     default: return tally.faults;
     }

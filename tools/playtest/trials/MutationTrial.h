@@ -11,7 +11,9 @@ struct Tally {
     int refused = 0;
     int ran = 0;
     int ranWithExceptions = 0; ///< A callback threw, which the game reports with the object's path and survives.
-    int faults = 0;            ///< Each is told on standard error, with the seed that repeats it.
+    /// A number that no field's limit rules out made the first battles too hard for the bot: tuning, not a fault.
+    int unwinnable = 0;
+    int faults = 0; ///< Each is told on standard error, with the seed that repeats it.
 };
 
 /// Tries the seeds from `firstSeed` on, each on a file whose path starts with `only`.
