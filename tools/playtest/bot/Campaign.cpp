@@ -47,9 +47,9 @@ void Campaign::Play() {
         if (Time::RealNow() - sceneStartTime > LongestRound || Total().battles > MostBattles) {
             hand.Screenshot("stuck");
             const Vec3 at = Player::Instance ? Player::Instance->GetTransform().Position() : Vec3(0);
-            throw std::runtime_error(
-                fmt::format("Stuck {} with the hero at ({:.1f}, {:.1f}, {:.1f}). On the screen:\n{}",
-                            battle ? "in " + battle->title : "in the lab", at.x, at.y, at.z, Sight::Describe()));
+            throw Stuck(fmt::format("Stuck {} with the hero at ({:.1f}, {:.1f}, {:.1f}). On the screen:\n{}",
+                                    battle ? "in " + battle->title : "in the lab", at.x, at.y, at.z,
+                                    Sight::Describe()));
         }
         Act();
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 class BattleLabController;
 
@@ -27,9 +28,14 @@ public:
         int wins = 0;
     };
 
+    /// The game went on too long in one scene, or in all: what is on the screen is in the message.
+    struct Stuck : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     Campaign(Session& session, Options options);
 
-    /// Ends in the lab. Each battle is told on standard output.
+    /// Ends in the lab. Each battle is told on standard output. Throws Stuck when it cannot get on.
     void Play();
     /// Does the next thing, without regard to the goal.
     void Step();

@@ -135,7 +135,14 @@ void PlayUntil(std::int64_t frame, Campaign& bot, Session& session) {
 int PlayTutorial(Session& session) {
     LoadEverything();
     Campaign bot(session, {.goal = Campaign::Goal::Win, .battles = TutorialTries});
-    bot.Play();
+    try {
+        bot.Play();
+    } catch (const Campaign::Stuck& stuck) {
+        // Moved platforms or widgets can leave nothing that the bot, or a player, can reach.
+        BrokenContent::ThrowIfAny();
+        fmt::print(stderr, "{}\n", stuck.what());
+        return Unwinnable;
+    }
     BrokenContent::ThrowIfAny();
     if (bot.Total().wins == 0) {
         fmt::print(stderr, "The bot lost all its {} battles from a new save, the last on {}\n", bot.Total().battles,

@@ -11,7 +11,8 @@ struct Tally {
     int refused = 0;
     int ran = 0;
     int ranWithExceptions = 0; ///< A callback threw, which the game reports with the object's path and survives.
-    /// A number that no field's limit rules out made the first battles too hard for the bot: tuning, not a fault.
+    /// A number that no field's limit rules out left the first battles too hard for the bot, or out of its reach:
+    /// tuning or layout, not a fault.
     int unwinnable = 0;
     int faults = 0; ///< Each is told on standard error, with the seed that repeats it.
 };
