@@ -160,6 +160,8 @@ void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
     if (HasEnded())
         return;
     hero = battleHero;
+    // A counted win is saved already, so a loss that follows it within the wait is shown as that win.
+    isWin = isWin || winCounted;
     if (isWin && isInvasion)
         ActivateInvasionWin(false);
     else if (isWin)
