@@ -170,7 +170,7 @@ public:
             DieWithin(AfterLaunch);
         session.emplace(Session::Options{.saveDir = saveDir, .seed = seed});
         coins = SavedCoins();
-        session->GetEngine().At(Phase::Input, [this] { NoteWhatIsSaved(); });
+        session->GetEngine().At(Phase::Committed, [this] { NoteWhatIsSaved(); });
         session->GetEngine().At(Phase::Layout, [this] { NoticeSpending(); });
     }
 
@@ -198,7 +198,8 @@ private:
             throw std::runtime_error("The timer for the kill cannot be set");
     }
 
-    /// At a frame's start, what is in memory is what a kill would leave. So this checks every frame as a kill would.
+    /// Right after a frame's commit, what is in memory is what a kill before the next commit would leave. So this
+    /// checks every frame as a kill would.
     void NoteWhatIsSaved() {
         if (Settings::All() == saved)
             return;
