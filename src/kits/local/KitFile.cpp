@@ -15,8 +15,14 @@ namespace kits {
 namespace fs = std::filesystem;
 
 namespace {
+/// The first of NAME.damaged-1, NAME.damaged-2, ... that is free, so that no copy set aside replaces another: each
+/// may hold a paid sale.
 fs::path Damaged(const fs::path& file) {
-    return fs::path(file) += ".damaged";
+    fs::path aside;
+    std::error_code ignored;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, ignored)); ++number)
+        aside = fs::path(file) += fmt::format(".damaged-{}", number);
+    return aside;
 }
 } // namespace
 
@@ -43,7 +49,7 @@ void KitFile::ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& 
 
 void KitFile::CopyAside() const {
     std::error_code ignored;
-    fs::copy_file(path, Damaged(path), fs::copy_options::overwrite_existing, ignored);
+    fs::copy_file(path, Damaged(path), ignored);
 }
 
 bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
