@@ -33,9 +33,9 @@ protected:
     LocalKitsTest() { Launch(); }
     ~LocalKitsTest() override { Restart(); }
 
-    /// Starts the program anew on the same save folder.
-    void Launch() {
-        Restart(folder.Path());
+    /// Starts the program anew on the same save folder, or on `saveDir`.
+    void Launch(const std::filesystem::path& saveDir = {}) {
+        Restart(saveDir.empty() ? folder.Path() : saveDir);
         InstallLocalKits(*run, {.nextAd = [this] { return adFate; }});
         StartServices();
     }
@@ -280,6 +280,33 @@ TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
                 ThrowsMessage<ContentError>(StartsWith("content/words.txt:4")));
     EXPECT_EQ(kits::Localized("SUM"), "1 + 1 = 2\nAgreed?");
     EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
+}
+
+// A sale is paid for once the player taps buy. Its record shares the save's room, so that a game killed before it
+// saved the delivery still delivers it once there is room again.
+TEST_F(LocalKitsTest, APackBoughtOnAFullDiskIsDeliveredOnceThereIsRoom) {
+    const SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
+    Launch(disk.Path());
+    disk.Fill(DiskRoom::Reserve / 2);
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    RunFrames(3);
+    TapOn("TestStoreBuy");
+    disk.Fill(0); // Nothing more reaches the disk: the game is killed before its save holds the delivery.
+    RunFrames(3);
+    Restart();
+
+    disk.Empty();
+    happened.clear();
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch(disk.Path());
+        ListenToPurchases();
+        RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
+    }
+    EXPECT_THAT(happened, ElementsAre(Coins));
+    EXPECT_TRUE(
+        std::ranges::any_of(Settings::All(), [](const auto& entry) { return entry.first.starts_with("Delivered_"); }));
 }
 
 TEST(KitFiles, LeaveTheRoomThatTheSaveNeeds) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <limits>
 
@@ -62,11 +63,11 @@ bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
     return true;
 }
 
-void KitFile::Write(const nlohmann::json& document) const {
+void KitFile::Write(const nlohmann::json& document, Room room) const {
     if (path.empty())
         return;
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    if (!engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
+    if (room == Room::LeavesTheSaves && !engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
         engine::Log::Notice(path.string() +
                             " is not written: the disk is all but full, and saved progress comes first");
         return;
@@ -74,14 +75,20 @@ void KitFile::Write(const nlohmann::json& document) const {
     const fs::path draft = fs::path(path) += ".new";
     std::error_code leftOver; // Whatever a draft left behind goes: a pipe there would hold the writing up for good.
     fs::remove(draft, leftOver);
+    errno = 0; // A stream keeps no reason of its own; the system's is the last one it met.
     std::ofstream file(draft);
     file << text;
     file.close();
     std::error_code error;
-    if (file)
+    if (!file)
+        error.assign(errno, std::generic_category());
+    else
         fs::rename(draft, path, error);
-    if (!file || error)
-        engine::Log::Notice(path.string() + " could not be written");
+    if (!file || error) {
+        engine::Log::Notice(
+            fmt::format("{} could not be written{}", path.string(), error ? ": " + error.message() : std::string()));
+        fs::remove(draft, leftOver);
+    }
 }
 
 int KitFile::WholeNumber(const nlohmann::json& value) {

@@ -169,7 +169,10 @@ void TestStore::Save() const {
     json list = json::array();
     for (const Sale& sale : sales)
         list.push_back({{"product", sale.productId}, {"transaction", sale.transactionId}, {"finished", sale.finished}});
-    file.Write({{"salesMade", salesMade}, {"sales", list}});
+    // A sale not yet delivered is paid for, and counts as saved progress.
+    const bool owed = std::ranges::any_of(sales, [](const Sale& sale) { return !sale.finished; });
+    file.Write({{"salesMade", salesMade}, {"sales", list}},
+               owed ? KitFile::Room::SharesTheSaves : KitFile::Room::LeavesTheSaves);
 }
 
 } // namespace kits
