@@ -8,6 +8,7 @@
 #include "core/config/HeroDatabase.h"
 #include "core/config/MaterialDatabase.h"
 #include "core/progress/OnboardingRepair.h"
+#include "core/progress/OwedRewards.h"
 #include "core/progress/Strings.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
@@ -18,8 +19,8 @@
 #include "kits/AnalyticsKit.h"
 #include "kits/PublisherKit.h"
 #include "lab/fusion/HeroLab.h"
-#include "screens/battle/OwedRewards.h"
 #include "screens/menu/UiManager.h"
+#include "screens/shared/HeroPool.h"
 #include "services/KestroPurchasing.h"
 #include "services/RemoteConfigSDK.h"
 #include "services/SDKInitializer.h"
@@ -84,7 +85,7 @@ void GameManager::OnCreate() {
         GameEvents::Dispose();
     GameEvents::Init();
     // Before the wallet and the card collection read the save.
-    OwedRewards::PayAtStart();
+    OwedRewards::PayAtStart([] { return HeroPool::Unlocked(HeroPool::Catalogue().Heroes()); });
     Log::SetEnabled(false);
     if (adBreakTitle)
         adBreakTitle->SetText(RemoteConfigSDK::adBreakIntTitle());

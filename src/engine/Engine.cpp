@@ -87,6 +87,7 @@ void Engine::RunFrame(float seconds) {
     Run(Phase::Layout);
     world.EndFrame();
     Settings::Commit();
+    Run(Phase::Committed);
 }
 
 void Engine::SetPaused(bool paused) {

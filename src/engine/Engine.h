@@ -18,6 +18,7 @@ enum class Phase {
     Animation, ///< OnLateFrame follows.
     Effects,   ///< Particles, trails, sound.
     Layout,    ///< Destruction and the save follow.
+    Committed, ///< After the frame's save is committed: what a kill from here to the next commit leaves.
 };
 
 /// One run of the game, with no window, sound device or clock of its own: whoever owns it calls RunFrame, and draws

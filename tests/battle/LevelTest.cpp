@@ -120,6 +120,22 @@ TEST_F(LevelTest, TheLastWaypointWinsOnceAndTheHeroRidesUpBeforeTheCamera) {
     EXPECT_EQ(Settings::GetInt("CurrentLevel"), 0);
 }
 
+TEST_F(LevelTest, NothingHurtsTheHeroOnceItHasReachedTheLastWaypoint) {
+    StartBattle();
+    const auto ends = Record<GameEvents::GameEnd>();
+    const auto hits = Record<GameEvents::HeroHit>();
+    Visit("Finish");
+    TheHero().KnockBack(TheHero().Position() + Vec3(0, 0, 1), 1);
+    TheHero().ReceiveDamage(TheHero().MaxHealth() * 2);
+    RunSeconds(2);
+
+    EXPECT_TRUE(TheHero().IsAlive());
+    EXPECT_EQ(TheHero().Health(), TheHero().MaxHealth());
+    EXPECT_TRUE(hits->empty());
+    ASSERT_EQ(ends->size(), 1u);
+    EXPECT_TRUE(ends->front().isWin);
+}
+
 TEST_F(LevelTest, TheLevelEndAdIsLeftOutForOwnersOfNoAdsAndForInvasionsAfterTheOnboarding) {
     struct Case {
         bool onboarded, invasion, noAds, shown;

@@ -93,7 +93,7 @@ TEST_F(WorldTest, ACrateWalkedPastClosesWithAnyGiftBoxAndThenStaysShut) {
     RunSeconds(1);
     Visit("Crate");
     EXPECT_TRUE(opened->empty());
-    EXPECT_TRUE(Named("Crate").Require<CrateSpawner>().IsOpened());
+    EXPECT_TRUE(Named("Crate").Require<CrateSpawner>().IsSpent());
 }
 
 TEST_F(WorldTest, ATimedSpawnerTakesItsTemplatesInTurnAndLocksAtItsCount) {

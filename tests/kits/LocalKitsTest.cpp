@@ -33,9 +33,9 @@ protected:
     LocalKitsTest() { Launch(); }
     ~LocalKitsTest() override { Restart(); }
 
-    /// Starts the program anew on the same save folder.
-    void Launch() {
-        Restart(folder.Path());
+    /// Starts the program anew on the same save folder, or on `saveDir`.
+    void Launch(const std::filesystem::path& saveDir = {}) {
+        Restart(saveDir.empty() ? folder.Path() : saveDir);
         InstallLocalKits(*run, {.nextAd = [this] { return adFate; }});
         StartServices();
     }
@@ -154,8 +154,23 @@ TEST_F(LocalKitsTest, EveryIntactPaidSaleIsDeliveredFromADamagedFile) {
         ListenToPurchases();
         RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
         EXPECT_THAT(happened, Contains(Coins).Times(intact));
-        EXPECT_TRUE(exists(folder.Path() / "test-store.json.damaged"));
-        std::filesystem::remove(folder.Path() / "test-store.json.damaged");
+        EXPECT_TRUE(exists(folder.Path() / "test-store.json.damaged-1"));
+        std::filesystem::remove(folder.Path() / "test-store.json.damaged-1");
+    }
+}
+
+// Each copy may hold a paid sale that was never delivered, so a later damage must not replace an earlier copy: not
+// one of a file moved aside whole, nor one kept beside a file that could be read in part.
+TEST_F(LocalKitsTest, EveryDamagedCopyOfAKitFileIsKeptUnderItsOwnNumber) {
+    const std::string damages[] = {R"({"sales": [{"product": "a", "transaction": "t1", "finished": false})",
+                                   R"({"salesMade": "two", "sales": []})", R"({"sales": [{"product": 3})"};
+    for (const std::string& damage : damages) {
+        WriteFile("test-store.json", damage);
+        Launch();
+    }
+    for (std::size_t copy = 0; copy < std::size(damages); ++copy) {
+        std::ifstream kept(folder.Path() / fmt::format("test-store.json.damaged-{}", copy + 1));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damages[copy]) << copy + 1;
     }
 }
 
@@ -181,9 +196,9 @@ TEST_F(LocalKitsTest, AKitFileThatIsNotARegularFileIsMovedAside) {
         std::filesystem::remove(path);
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
         Launch();
-        EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::path(path) += ".damaged"));
+        EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::path(path) += ".damaged-1"));
         EXPECT_THAT(Logged(), Contains(HasSubstr(path.string() + " is moved aside")));
-        std::filesystem::remove(std::filesystem::path(path) += ".damaged");
+        std::filesystem::remove(std::filesystem::path(path) += ".damaged-1");
     }
 }
 
@@ -219,7 +234,7 @@ TEST_F(LocalKitsTest, ConsentAndNotificationsAreKeptAndADamagedFileIsMovedAside)
     Launch();
     EXPECT_TRUE(kits::Mediation().HasUserConsent());
     EXPECT_EQ(kits::Notifications().Status(id), kits::NotificationStatus::Scheduled);
-    EXPECT_TRUE(exists(folder.Path() / "test-store.json.damaged"));
+    EXPECT_TRUE(exists(folder.Path() / "test-store.json.damaged-1"));
 
     kits::Mediation().ShowDebugger();
     Answer("MediationClose");
@@ -265,6 +280,33 @@ TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
                 ThrowsMessage<ContentError>(StartsWith("content/words.txt:4")));
     EXPECT_EQ(kits::Localized("SUM"), "1 + 1 = 2\nAgreed?");
     EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
+}
+
+// A sale is paid for once the player taps buy. Its record shares the save's room, so that a game killed before it
+// saved the delivery still delivers it once there is room again.
+TEST_F(LocalKitsTest, APackBoughtOnAFullDiskIsDeliveredOnceThereIsRoom) {
+    const SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
+    Launch(disk.Path());
+    disk.Fill(DiskRoom::Reserve / 2);
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    RunFrames(3);
+    TapOn("TestStoreBuy");
+    disk.Fill(0); // Nothing more reaches the disk: the game is killed before its save holds the delivery.
+    RunFrames(3);
+    Restart();
+
+    disk.Empty();
+    happened.clear();
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch(disk.Path());
+        ListenToPurchases();
+        RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
+    }
+    EXPECT_THAT(happened, ElementsAre(Coins));
+    EXPECT_TRUE(
+        std::ranges::any_of(Settings::All(), [](const auto& entry) { return entry.first.starts_with("Delivered_"); }));
 }
 
 TEST(KitFiles, LeaveTheRoomThatTheSaveNeeds) {

@@ -324,6 +324,44 @@ INSTANTIATE_TEST_SUITE_P(Wins, KilledWinTest,
                                          KilledWin{"Invasion", true, -1, 5, 1}),
                          [](const testing::TestParamInfo<KilledWin>& info) { return std::string(info.param.name); });
 
+/// A battle whose win is followed, within the screen's wait, by a loss: a hit that lands in the same moment.
+struct WinThenLoss {
+    const char* name;
+    bool invasion;
+    int obStep;        ///< Where the onboarding resumes; -1 when it is done.
+    const char* panel; ///< What the screen shows for the win.
+
+    friend void PrintTo(const WinThenLoss& end, std::ostream* out) { *out << end.name; }
+};
+
+class WinThenLossTest : public BattleScreenTest, public testing::WithParamInterface<WinThenLoss> {};
+
+TEST_P(WinThenLossTest, ACountedWinStandsAgainstALossThatFollowsIt) {
+    const WinThenLoss& end = GetParam();
+    StartBattle(end.invasion);
+    if (end.obStep >= 0)
+        ResumeOnboardingAt(end.obStep);
+    GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
+    RunSeconds(0.5f);
+    EndBattle(false);
+    RunSeconds(8);
+
+    EXPECT_TRUE(IsShown(end.panel));
+    EXPECT_FALSE(IsShown("ReviveOffer") || IsShown("Defeat"));
+    EXPECT_EQ(Cleared(), 1);
+    EXPECT_EQ(Settings::GetInt("FailedInvasions"), 0);
+    EXPECT_EQ(
+        std::ranges::count_if(kit->events, [](const std::string& event) { return event.starts_with("LevelFail"); }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, WinThenLossTest,
+                         testing::Values(WinThenLoss{"Battle", false, -1, "Victory"},
+                                         WinThenLoss{"OnboardingsFirstBattle", false, 0, "Victory"},
+                                         WinThenLoss{"OnboardingsSecondBattle", false, 1, "Victory"},
+                                         WinThenLoss{"OnboardingsInvasion", true, 2, "Crates"},
+                                         WinThenLoss{"Invasion", true, -1, "Crates"}),
+                         [](const testing::TestParamInfo<WinThenLoss>& info) { return std::string(info.param.name); });
+
 std::string EndingName(const testing::TestParamInfo<Ending>& info) {
     constexpr const char* names[] = {"Declined", "Multiplied", "Opened", "Killed"};
     return names[static_cast<int>(info.param)];

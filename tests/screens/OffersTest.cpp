@@ -138,4 +138,51 @@ TEST_F(PassiveRewardTest, AnAdBeforeTheNeedleReportsPaysThePlainEarnings) {
     EXPECT_EQ(Coins(), 20 * 9);
 }
 
+/// How an offline offer is left unpaid before the game ends.
+enum class Leaving { AdClosedEarly, QuitWithThePopupUp, FocusLostThenKilled };
+
+class UnpaidOfferTest : public PassiveRewardTest, public testing::WithParamInterface<Leaving> {
+protected:
+    void Leave() {
+        switch (GetParam()) {
+        case Leaving::AdClosedEarly:
+            // A phone pauses the game for the ad and takes the focus away at its close.
+            TapOn("MultiplyEarnings");
+            kit->ads.Display();
+            run->SetPaused(true);
+            run->SetPaused(false);
+            kit->ads.Hide();
+            run->SetFocused(false);
+            break;
+        case Leaving::QuitWithThePopupUp: run->Quit(); break;
+        case Leaving::FocusLostThenKilled: run->SetFocused(false); break;
+        }
+    }
+};
+
+TEST_P(UnpaidOfferTest, ComesBackWholeAtTheNextStart) {
+    const TemporaryFolder save;
+    Restart(save.Path());
+    ComeBackAfter(200min);
+    const std::string lastSave = Settings::GetString("LastSave");
+    Leave();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Settings::GetString("LastSave"), lastSave);
+
+    Restart(save.Path());
+    StartGame();
+    EXPECT_TRUE(IsShown("OfflineEarnings"));
+    TapOn("DeclineMultiplier");
+    EXPECT_EQ(Coins(), 120 * 9);
+}
+
+std::string LeavingName(const testing::TestParamInfo<Leaving>& info) {
+    constexpr const char* names[] = {"AdClosedEarly", "QuitWithThePopupUp", "FocusLostThenKilled"};
+    return names[static_cast<int>(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Leavings, UnpaidOfferTest,
+                         testing::Values(Leaving::AdClosedEarly, Leaving::QuitWithThePopupUp,
+                                         Leaving::FocusLostThenKilled),
+                         LeavingName);
+
 } // namespace

@@ -14,6 +14,12 @@ namespace {
 
 class StoreTest : public ScreensTest {
 protected:
+    /// However many frames the start takes, the calendar stands still. Again after each restart.
+    static void StopTheClock() {
+        Clock::Replace([] { return StoppedAt; });
+    }
+    static constexpr DateTime StoppedAt = std::chrono::sys_days(std::chrono::year(2030) / 3 / 4) + 9h;
+
     void OpenStore() {
         FinishOnboarding();
         StartGame();
@@ -60,6 +66,7 @@ TEST_F(StoreTest, EachRowSellsItsProductAndPurchasesAreDelivered) {
 }
 
 TEST_F(StoreTest, TheGiftIsCollectedOnceAndEachCloseLeavesOneNotificationForIt) {
+    StopTheClock();
     OpenStore();
     TapOn("FreeCoins");
     const int gift = Coins();
@@ -68,7 +75,7 @@ TEST_F(StoreTest, TheGiftIsCollectedOnceAndEachCloseLeavesOneNotificationForIt) 
     EXPECT_EQ(Coins(), gift);
     const std::optional<DateTime> next = Clock::Parse(Settings::GetString("NextFreeCoins"));
     ASSERT_TRUE(next);
-    EXPECT_NEAR((*next - Clock::Now()).count(), std::chrono::seconds(4h).count(), 1);
+    EXPECT_EQ(*next, StoppedAt + 4h);
 
     EXPECT_FALSE(Settings::HasKey("LastNotification"));
     for (int close = 0; close < 5; ++close) {
@@ -84,7 +91,7 @@ TEST_F(StoreTest, TheGiftIsCollectedOnceAndEachCloseLeavesOneNotificationForIt) 
 
 // The gift waits four hours. A time further ahead, or one that cannot be read, is not believed.
 TEST_F(StoreTest, TheGiftIsLockedForAtMostItsOwnWait) {
-    const DateTime now = Clock::Now();
+    const DateTime now = StoppedAt;
     const std::pair<std::string, std::optional<std::chrono::hours>> cases[] = {
         {Clock::Format(now - 1min), std::nullopt},
         {Clock::Format(now + 3h), 3h},
@@ -98,18 +105,20 @@ TEST_F(StoreTest, TheGiftIsLockedForAtMostItsOwnWait) {
     for (const auto& [stored, locked] : cases) {
         SCOPED_TRACE(stored);
         Restart();
+        StopTheClock();
         Settings::SetString("NextFreeCoins", stored);
         OpenStore();
         EXPECT_EQ(GiftIsReady(), !locked);
         const std::optional<DateTime> next = Clock::Parse(Settings::GetString("NextFreeCoins"));
         if (locked) {
-            EXPECT_NEAR(next.value_or(now).time_since_epoch().count(), (now + *locked).time_since_epoch().count(), 2);
+            EXPECT_EQ(next, now + *locked);
         }
     }
 }
 
 TEST_F(StoreTest, TheGiftReturnsWhenItsTimerRunsOut) {
-    Settings::SetString("NextFreeCoins", Clock::Format(Clock::Now() + 62s));
+    StopTheClock();
+    Settings::SetString("NextFreeCoins", Clock::Format(StoppedAt + 62s));
     OpenStore();
     EXPECT_EQ(TextOf("GiftTimer/Label"), "00:01:02");
     RunSeconds(60);

@@ -3,6 +3,7 @@
 #include "app/setup/GameTypes.h"
 #include "app/setup/LocalKits.h"
 #include "engine/base/Application.h"
+#include "engine/base/Fingerprint.h"
 #include "engine/content/Content.h"
 #include "engine/content/Project.h"
 #include "engine/platform/OffscreenContext.h"
@@ -90,11 +91,7 @@ std::string Session::StateHash() const {
                     return fmt::format("\n{}={}", key, held);
             },
             value);
-    // FNV-1a.
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : state)
-        hash = (hash ^ byte) * 0x100000001b3;
-    return fmt::format("{:016x}", hash);
+    return fmt::format("{:016x}", Fingerprint(state));
 }
 
 void Session::RunFrames(int count) {

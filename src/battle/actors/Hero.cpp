@@ -138,6 +138,8 @@ void Hero::ShootProjectiles() {
 }
 
 void Hero::ReceiveDamage(int amount) {
+    if (sheltered)
+        return;
     Actor::ReceiveDamage(amount);
     if (!Invulnerable() && IsAlive())
         GameEvents::Publish(GameEvents::HeroHit{});

@@ -23,6 +23,8 @@ public:
     /// Takes the statistics from the catalogue and the level from the player's card.
     void SetHeroData(HeroData& info);
     void ResetHealth();
+    /// From the last waypoint on nothing hurts the hero, since its win is counted there.
+    void Shelter() { sheltered = true; }
     void ReviveHero();
     /// False when the hero cannot attack just now.
     bool BasicAttack();
@@ -54,4 +56,5 @@ private:
     bool usingSpecialAttack = false;
     bool canRun = true;
     bool canAttack = true;
+    bool sheltered = false;
 };

@@ -229,8 +229,10 @@ void BattleLabController::OnWayPointReached(const Collider& other) {
     GameEvents::Publish(GameEvents::WaypointReached{currentWaypoint});
     player->ActorHero()->ResetHealth();
     CameraManager::Instance->SetOffset(Vec3(0));
-    if (IsAtLastWaypoint())
+    if (IsAtLastWaypoint()) {
+        player->ActorHero()->Shelter();
         ShowLevelEndAd();
+    }
     ToggleWaypoint(*currentWaypoint, false);
 
     if (IsAtLastWaypoint()) {

@@ -18,7 +18,8 @@ public:
     void OnCrateTriggerEnter(const engine::Collider& other);
     void CloseCrate();
 
-    bool IsOpened() const { return activated; }
+    /// It has opened, or it closed unopened with the others: walking into it does nothing now.
+    bool IsSpent() const { return activated; }
     const std::vector<GiftRewardType>& Rewards() const { return rewards; }
     bool RestoreHealthReward() const { return restoreHealthReward; }
     void SetRestoreHealthReward(bool value) { restoreHealthReward = value; }

@@ -1,5 +1,6 @@
 #include "core/progress/PrefsManager.h"
 
+#include "core/config/HeroData.h"
 #include "core/config/MaterialBase.h"
 #include "core/progress/Strings.h"
 #include "engine/storage/Settings.h"
@@ -134,6 +135,11 @@ bool IsMaterialUnlocked(const MaterialBase& material) {
 
 void UnlockMaterial(const MaterialBase& material) {
     Settings::SetFlag(material.PrefKey());
+}
+
+void UnlockRequiredMaterials(const HeroData& hero) {
+    UnlockMaterial(*hero.ReqBodyPart());
+    UnlockMaterial(*hero.ReqElementType());
 }
 
 bool IsMaterialShown(const MaterialBase& material) {

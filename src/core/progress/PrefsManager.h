@@ -48,6 +48,8 @@ void IncreaseObStep();
 
 bool IsMaterialUnlocked(const MaterialBase& material);
 void UnlockMaterial(const MaterialBase& material);
+/// The body part and the element that fuse into `hero`.
+void UnlockRequiredMaterials(const HeroData& hero);
 /// The material has stood in the lab, so it is no longer new.
 bool IsMaterialShown(const MaterialBase& material);
 void SetMaterialShown(const MaterialBase& material);

@@ -28,6 +28,8 @@ inline constexpr char Currency[] = "Currency";
 inline constexpr char OwedCoins[] = "OwedCoins";
 /// The hero key of a won invasion's free crate, from the frame the win is counted until the crate is opened.
 inline constexpr char OwedCrate[] = "OwedCrate";
+/// The text "true" once the player has answered the consent question, which is then not asked again.
+inline constexpr char GDPRCompleted[] = "GDPRCompleted";
 /// Switches, on unless stored as 0.
 inline constexpr char MusicVolume[] = "MusicVolume";
 inline constexpr char EffectsVolume[] = "EffectsVolume";

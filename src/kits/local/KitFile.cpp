@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <limits>
 
@@ -15,8 +16,14 @@ namespace kits {
 namespace fs = std::filesystem;
 
 namespace {
+/// The first of NAME.damaged-1, NAME.damaged-2, ... that is free, so that no copy set aside replaces another: each
+/// may hold a paid sale.
 fs::path Damaged(const fs::path& file) {
-    return fs::path(file) += ".damaged";
+    fs::path aside;
+    std::error_code ignored;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, ignored)); ++number)
+        aside = fs::path(file) += fmt::format(".damaged-{}", number);
+    return aside;
 }
 } // namespace
 
@@ -43,7 +50,7 @@ void KitFile::ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& 
 
 void KitFile::CopyAside() const {
     std::error_code ignored;
-    fs::copy_file(path, Damaged(path), fs::copy_options::overwrite_existing, ignored);
+    fs::copy_file(path, Damaged(path), ignored);
 }
 
 bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
@@ -56,11 +63,11 @@ bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
     return true;
 }
 
-void KitFile::Write(const nlohmann::json& document) const {
+void KitFile::Write(const nlohmann::json& document, Room room) const {
     if (path.empty())
         return;
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    if (!engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
+    if (room == Room::LeavesTheSaves && !engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
         engine::Log::Notice(path.string() +
                             " is not written: the disk is all but full, and saved progress comes first");
         return;
@@ -68,14 +75,20 @@ void KitFile::Write(const nlohmann::json& document) const {
     const fs::path draft = fs::path(path) += ".new";
     std::error_code leftOver; // Whatever a draft left behind goes: a pipe there would hold the writing up for good.
     fs::remove(draft, leftOver);
+    errno = 0; // A stream keeps no reason of its own; the system's is the last one it met.
     std::ofstream file(draft);
     file << text;
     file.close();
     std::error_code error;
-    if (file)
+    if (!file)
+        error.assign(errno, std::generic_category());
+    else
         fs::rename(draft, path, error);
-    if (!file || error)
-        engine::Log::Notice(path.string() + " could not be written");
+    if (!file || error) {
+        engine::Log::Notice(
+            fmt::format("{} could not be written{}", path.string(), error ? ": " + error.message() : std::string()));
+        fs::remove(draft, leftOver);
+    }
 }
 
 int KitFile::WholeNumber(const nlohmann::json& value) {

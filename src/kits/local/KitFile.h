@@ -15,11 +15,17 @@ public:
     /// Gives the file, if there is one, to `read`. When it is not a regular file, does not parse or `read` throws,
     /// standard error says so and the answer is false.
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
-    /// As Read, and moves a damaged file aside so that the next Write does not destroy it.
+    /// As Read, and moves a damaged file aside so that the next Write does not destroy it. The copies are numbered,
+    /// NAME.damaged-1 first, and none replaces another.
     void ReadOrMoveAside(const std::function<void(const nlohmann::json&)>& read) const;
-    /// Replaces the file in one step, so that a crash leaves the old one or the new one. On a disk that is all but
-    /// full it is left as it is, since saved progress comes first.
-    void Write(const nlohmann::json& document) const;
+    /// What a write may use of a disk that is all but full.
+    enum class Room {
+        LeavesTheSaves, ///< It gives way, since saved progress comes first.
+        SharesTheSaves, ///< For what is worth as much as progress, such as a paid sale not yet delivered.
+    };
+    /// Replaces the file in one step, so that a crash leaves the old one or the new one. Unless it shares the save's
+    /// room, it is left as it is on a disk that is all but full.
+    void Write(const nlohmann::json& document, Room room = Room::LeavesTheSaves) const;
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.
     static int WholeNumber(const nlohmann::json& value);

@@ -1,7 +1,9 @@
 #include "kits/local/TestStore.h"
 
+#include "engine/base/Fingerprint.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
+#include "engine/storage/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "kits/local/TestStorePrices.h"
@@ -15,9 +17,21 @@ namespace kits {
 
 using nlohmann::json;
 
+namespace {
+
+/// From the run's seed when it has one, so that a seeded run plays the same every time, and from the saved keys, which
+/// gain one with each sale the game takes, so that a later run on the same seed draws other ids.
+std::uint64_t IdSeed() {
+    std::uint64_t seed = engine::Entropy::NextSeed();
+    for (const auto& [key, value] : engine::Settings::All())
+        seed = engine::Fingerprint(key, seed);
+    return seed;
+}
+
+} // namespace
+
 TestStore::TestStore(const std::filesystem::path& folder, AnswerQueue& answers, std::function<PurchaseFate()> nextFate)
-    : file(folder, "test-store.json"), answers(answers), nextFate(std::move(nextFate)),
-      idSource(std::random_device()()) {
+    : file(folder, "test-store.json"), answers(answers), nextFate(std::move(nextFate)), idSource(IdSeed()) {
     bool isWhole = true;
     file.ReadOrMoveAside([&](const json& saved) {
         if (!saved.is_object())
@@ -117,7 +131,7 @@ void TestStore::Sell(const std::string& productId) {
     // The game pays each transaction only once. The count alone would begin again if the file were lost and stops at
     // its largest, and the date can be set back, so a random part keeps each one apart from every other.
     sales.push_back({productId, fmt::format("test-{}-{}-{:016x}", engine::Clock::Format(engine::Clock::Now()),
-                                            salesMade, idSource())});
+                                            salesMade, idSource.Next())});
     Save();
     answers.Post([this] { Report(false); });
 }
@@ -155,7 +169,10 @@ void TestStore::Save() const {
     json list = json::array();
     for (const Sale& sale : sales)
         list.push_back({{"product", sale.productId}, {"transaction", sale.transactionId}, {"finished", sale.finished}});
-    file.Write({{"salesMade", salesMade}, {"sales", list}});
+    // A sale not yet delivered is paid for, and counts as saved progress.
+    const bool owed = std::ranges::any_of(sales, [](const Sale& sale) { return !sale.finished; });
+    file.Write({{"salesMade", salesMade}, {"sales", list}},
+               owed ? KitFile::Room::SharesTheSaves : KitFile::Room::LeavesTheSaves);
 }
 
 } // namespace kits

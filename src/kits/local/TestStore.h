@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "kits/StoreKit.h"
 #include "kits/local/AnswerQueue.h"
 #include "kits/local/KitFile.h"
 #include "kits/local/KitScreen.h"
 #include "kits/local/LocalKitOptions.h"
-
-#include <random>
 
 namespace kits {
 
@@ -50,7 +49,7 @@ private:
     KitScreen dialogue;
     std::vector<Sale> sales; ///< A consumable is forgotten once it is finished.
     int salesMade = 0;
-    std::mt19937_64 idSource; ///< For the part of a transaction id that nothing else decides.
+    engine::Generator idSource; ///< For the part of a transaction id that nothing else decides.
     float secondsSinceReport = 0;
 };
 

@@ -1,11 +1,8 @@
 #include "lab/wallet/Wallet.h"
 
 #include "core/GameEvents.h"
-#include "core/progress/Strings.h"
+#include "core/progress/CoinBalance.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Settings.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -20,16 +17,16 @@ void Wallet::OnCreate() {
         Destroy(GetObject());
     else
         Instance = this;
-    balance = std::max(0, Settings::GetInt(GameSystem::Strings::Prefs::Currency));
+    balance = GameSystem::CoinBalance::Saved();
 }
 
 void Wallet::Earn(int amount, bool /*purchase*/) {
-    Store(std::int64_t{balance} + amount);
+    balance = GameSystem::CoinBalance::Deposit(balance, amount);
     GameEvents::Publish(GameEvents::EarnedCurrency{});
 }
 
 void Wallet::Spend(int amount) {
-    Store(std::int64_t{balance} - amount);
+    balance = GameSystem::CoinBalance::Deposit(balance, -std::int64_t{amount});
     GameEvents::Publish(GameEvents::SpentCurrency{});
 }
 
@@ -39,9 +36,4 @@ void Wallet::Earn250() {
 
 void Wallet::Spend250() {
     Spend(150);
-}
-
-void Wallet::Store(std::int64_t coins) {
-    balance = static_cast<int>(std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max()));
-    Settings::SetInt(GameSystem::Strings::Prefs::Currency, balance);
 }

@@ -22,7 +22,6 @@ public:
 
 private:
     void OnCreate() override;
-    void Store(std::int64_t coins);
 
     int balance = 0;
 };

@@ -18,7 +18,6 @@
 #include "library/ScreenJoystick.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/MaterialRewards.h"
-#include "screens/battle/OwedRewards.h"
 #include "screens/shared/CardProgressBar.h"
 #include "screens/shared/Controls.h"
 #include "services/Vibrations.h"
@@ -134,8 +133,8 @@ int BattleViewController::BaseCoins() const {
 void BattleViewController::OnEnemyDeath() {
     ++enemiesKilled;
     // Until the victory shows the coins, a late kill still adds to them.
-    if (coinsOwed && !HasEnded())
-        OwedRewards::OweCoins(BaseCoins());
+    if (victory.OwesCoins() && !HasEnded())
+        victory.OweCoins(BaseCoins());
 }
 
 void BattleViewController::CountWin(Ref<HeroData> battleHero) {
@@ -147,8 +146,7 @@ void BattleViewController::CountWin(Ref<HeroData> battleHero) {
         crates.CountWin(obOptico);
         return;
     }
-    coinsOwed = true;
-    OwedRewards::OweCoins(BaseCoins());
+    victory.OweCoins(BaseCoins());
     if (Core::IsObDone())
         MaterialRewards::WinRandom(*view, *materialConfig);
     else
@@ -160,6 +158,8 @@ void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
     if (HasEnded())
         return;
     hero = battleHero;
+    // A counted win is saved already, so a loss that follows it within the wait is shown as that win.
+    isWin = isWin || winCounted;
     if (isWin && isInvasion)
         ActivateInvasionWin(false);
     else if (isWin)
@@ -231,8 +231,7 @@ void BattleViewController::ActivateInvasionWin(bool isExtra) {
 }
 
 void BattleViewController::GrantHeroRequiredMaterials(const HeroData& info) {
-    PrefsManager::UnlockMaterial(*info.ReqBodyPart());
-    PrefsManager::UnlockMaterial(*info.ReqElementType());
+    PrefsManager::UnlockRequiredMaterials(info);
 }
 
 void BattleViewController::SetUICardProgress(const HeroData& heroReward, const HeroRewardView& rewardView) {

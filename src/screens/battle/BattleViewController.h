@@ -86,7 +86,6 @@ private:
     engine::Ref<MaterialDatabase> materialConfig;
     int enemiesKilled = 0;
     bool winCounted = false;
-    bool coinsOwed = false; ///< A won battle's base coins are owed in the save.
     engine::Ref<HeroData> hero;
     bool isInvasion = false;
     OnlyOnce ended;

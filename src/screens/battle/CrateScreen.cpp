@@ -1,12 +1,13 @@
 #include "screens/battle/CrateScreen.h"
 
-#include "core/GameEvents.h"
 #include "core/config/MaterialBase.h"
 #include "core/progress/Core.h"
 #include "core/progress/OnboardingStep.h"
+#include "core/progress/OwedRewards.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kits/AnalyticsKit.h"
@@ -16,7 +17,6 @@
 #include "library/Vector.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/BattleViewController.h"
-#include "screens/battle/OwedRewards.h"
 #include "screens/shared/Controls.h"
 #include "screens/shared/HeroPool.h"
 #include "services/AdsManager.h"
@@ -142,10 +142,8 @@ void CrateScreen::GiveCrateReward(HeroData& heroData, bool isSpecial) {
     if (isSpecial) {
         view.SpecialMaterialImg1()->SetSprite(heroData.ReqBodyPart()->GetSprite());
         view.SpecialMaterialImg2()->SetSprite(heroData.ReqElementType()->GetSprite());
-        BattleViewController::GrantHeroRequiredMaterials(heroData);
     }
-    GameEvents::Publish(GameEvents::HeroProgressUpdate{heroData});
-    OwedRewards::ClearCrate();
+    OwedRewards::OpenCrate(heroData, isSpecial);
     Hide(view.InvasionOfferHolder());
     Show(view.InvasionRewardHolder());
 }

@@ -3,6 +3,7 @@
 #include "battle/level/BattleLabController.h"
 #include "core/GameEvents.h"
 #include "core/config/HeroData.h"
+#include "core/progress/OwedRewards.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 #include "library/ScreenJoystick.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/BattleViewController.h"
-#include "screens/battle/OwedRewards.h"
 #include "screens/shared/Controls.h"
 #include "screens/shared/TimingMiniGame.h"
 #include "services/AdsManager.h"
@@ -39,8 +39,7 @@ void ReportCoins(int amount) {
 
 void VictoryScreen::Open(int baseCoins) {
     const BattleView& view = screen.GetView();
-    coins = baseCoins;
-    OwedRewards::OweCoins(coins); // What this screen pays, until it pays it.
+    OweCoins(baseCoins);
     view.MiniGame()->OnValueChanged.Subscribe(screen, [this](float value) { OnNeedleMoved(value); });
     view.MiniGame()->StartGame();
     view.CoinRewardTxt()->SetNumber(coins);
@@ -55,6 +54,14 @@ void VictoryScreen::Open(int baseCoins) {
     Show(view.CoinRvBtn());
     OnTap(view.CoinRvBtn(), screen, [this] { AskForAd(); });
     screen.StartRoutine(screen.ActivateNoThanks(view.NoThanksNormalBtn()->GetObject()));
+}
+
+void VictoryScreen::OweCoins(int baseCoins) {
+    if (IsPaid())
+        return;
+    coins = baseCoins;
+    coinsOwed = true;
+    OwedRewards::OweCoins(coins);
 }
 
 void VictoryScreen::CountWin() {

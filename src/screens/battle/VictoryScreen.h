@@ -13,8 +13,12 @@ public:
 
     /// In the frame that counts the win: grants the card and records the cleared level, drawing the card as it was.
     void CountWin();
-    /// Shows what `CountWin` granted and reports it.
+    /// Shows what `CountWin` granted and reports it, and pays `baseCoins` or their multiple.
     void Open(int baseCoins);
+    /// Keeps the coins that this screen will pay owed in the save, from the frame that counts the win until they are
+    /// paid. The only writer of what a battle owes.
+    void OweCoins(int baseCoins);
+    bool OwesCoins() const { return coinsOwed && !IsPaid(); }
     /// The reward of the ad. Does nothing once any coins are paid.
     void GiveCoinReward();
     /// Pays the multiplied coins and reports them.
@@ -30,7 +34,8 @@ private:
     engine::Routine FlyCoins() const;
 
     BattleViewController& screen;
-    int coins = 0;
+    int coins = 0; ///< The base coins, before the needle's multiplier.
+    bool coinsOwed = false;
     int rewardCoins = 0;     ///< The coins under the needle's multiplier; 0 until it reports.
     HeroProgress cardBefore; ///< The battle hero's card before the win added one.
     int clearedLevels = 0;   ///< With this win.

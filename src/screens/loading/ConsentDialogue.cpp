@@ -1,5 +1,6 @@
 #include "screens/loading/ConsentDialogue.h"
 
+#include "core/progress/Strings.h"
 #include "engine/storage/Settings.h"
 #include "kits/MediationKit.h"
 
@@ -10,7 +11,7 @@ void ConsentDialogue::Describe(TypeBuilder<ConsentDialogue>& type) {
 }
 
 void ConsentDialogue::OnStart() {
-    if (Settings::HasKey("GDPRCompleted"))
+    if (Settings::HasKey(GameSystem::Strings::Prefs::GDPRCompleted))
         return;
     asking = true;
     kits::Mediation().ShowConsentFlow(*this, [self = Ref(*this)](const std::optional<kits::ConsentError>& error) {

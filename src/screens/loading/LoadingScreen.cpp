@@ -1,6 +1,7 @@
 #include "screens/loading/LoadingScreen.h"
 
 #include "core/config/LoadingScreenConfig.h"
+#include "core/progress/Strings.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Timers.h"
 #include "engine/ui/Slider.h"
@@ -27,7 +28,7 @@ void LoadingScreen::Describe(TypeBuilder<LoadingScreen>& type) {
 }
 
 void LoadingScreen::OnCompleted() {
-    Settings::SetString("GDPRCompleted", "true");
+    Settings::SetString(GameSystem::Strings::Prefs::GDPRCompleted, "true");
 }
 
 void LoadingScreen::OnClosed() {

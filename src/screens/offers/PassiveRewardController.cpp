@@ -52,16 +52,22 @@ void PassiveRewardController::OnStart() {
 
 void PassiveRewardController::OnApplicationPause(bool paused) {
     if (paused)
-        SaveTime();
+        SaveTimeUnlessOwed();
 }
 
 void PassiveRewardController::OnApplicationFocus(bool focused) {
     if (!focused)
-        SaveTime();
+        SaveTimeUnlessOwed();
 }
 
 void PassiveRewardController::OnApplicationQuit() {
-    SaveTime();
+    SaveTimeUnlessOwed();
+}
+
+void PassiveRewardController::SaveTimeUnlessOwed() const {
+    // The offer's time away is counted from "LastSave", so it stays until the offer is paid or declined.
+    if (!offerUnpaid)
+        SaveTime();
 }
 
 void PassiveRewardController::UpdateHeroData(const std::vector<HeroProgress>& data) {
@@ -90,6 +96,7 @@ void PassiveRewardController::CheckPassiveEarning() {
 
     view->Show();
     passiveRewardShown = true;
+    offerUnpaid = true;
     CalculateReward(static_cast<int>(std::min<std::int64_t>(away.count(), maxMinutes)));
 }
 
@@ -131,5 +138,6 @@ void PassiveRewardController::GiveReward(bool adWatched) {
     Wallet::Instance->Earn(amount, false);
     kits::Analytics().Coins(kits::ResourceFlow::Source, amount, "Passive_Earning");
     kits::Analytics().Design(fmt::format("RVOpportunity:PassiveReward:{}", adWatched ? "Accepted" : "Declined"));
+    offerUnpaid = false;
     SaveTime();
 }

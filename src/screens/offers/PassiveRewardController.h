@@ -27,6 +27,7 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+    void SaveTimeUnlessOwed() const;
 
     engine::Routine EarnForever();
     void OnNeedleMoved(float value);
@@ -43,4 +44,5 @@ private:
     int rewardCoins = 0; ///< `totalEarning` under the needle's multiplier.
     int activeRewardRate = 0;
     bool passiveRewardShown = false;
+    bool offerUnpaid = false; ///< The offline offer is up, or its ad has not paid.
 };

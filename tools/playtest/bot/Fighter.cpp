@@ -85,7 +85,7 @@ Vec2 Fighter::WantedHeading(const Player& player) {
 
     for (const CrateSpawner* crate : FindAll<CrateSpawner>()) {
         const Vec2 there = OnGround(crate->GetTransform().Position());
-        if (!crate->IsOpened() && glm::distance(here, there) < SearchRadius)
+        if (!crate->IsSpent() && glm::distance(here, there) < SearchRadius)
             if (const auto way = HeadingTo(here, there, 2))
                 return *way == Vec2(0) ? Normalized(there - here) : *way;
     }

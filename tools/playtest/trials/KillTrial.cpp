@@ -45,8 +45,8 @@ constexpr std::string_view PackCaption = "500,000";
 constexpr std::string_view NoAdsCaption = "No Ads";
 constexpr char CurrentLevelKey[] = "CurrentLevel";
 
-enum class Aim { Anywhere, Purchase, Upgrade, Victory, Crate };
-constexpr int Aims = 5;
+enum class Aim { Anywhere, Purchase, Upgrade, Victory, Crate, Tap };
+constexpr int Aims = 6;
 
 // The longest delay from the moment aimed at to the kill.
 constexpr microseconds AfterLaunch{2'000'000};
@@ -170,7 +170,11 @@ public:
             DieWithin(AfterLaunch);
         session.emplace(Session::Options{.saveDir = saveDir, .seed = seed});
         coins = SavedCoins();
-        session->GetEngine().At(Phase::Input, [this] { NoteWhatIsSaved(); });
+        session->GetEngine().At(Phase::Committed, [this] { NoteWhatIsSaved(); });
+        if (aim == Aim::Tap) {
+            session->GetEngine().At(Phase::Committed, [this] { committedWorth = Worth(); });
+            session->GetEngine().At(Phase::Kits, [this] { KillAfterAGainfulTap(); });
+        }
         session->GetEngine().At(Phase::Layout, [this] { NoticeSpending(); });
     }
 
@@ -198,7 +202,8 @@ private:
             throw std::runtime_error("The timer for the kill cannot be set");
     }
 
-    /// At a frame's start, what is in memory is what a kill would leave. So this checks every frame as a kill would.
+    /// Right after a frame's commit, what is in memory is what a kill before the next commit would leave. So this
+    /// checks every frame as a kill would.
     void NoteWhatIsSaved() {
         if (Settings::All() == saved)
             return;
@@ -264,6 +269,14 @@ private:
             NoticeReward(aim == Aim::Victory ? Strings::Prefs::OwedCoins : Strings::Prefs::OwedCrate);
     }
 
+    /// In a frame whose taps (a free gift, a gift box's coins) made the save worth more, after the taps and before the
+    /// frame's commit: the kill undoes the taps, which were never saved.
+    void KillAfterAGainfulTap() const {
+        const std::optional<int> worth = Worth();
+        if (worth && committedWorth && *worth > *committedWorth)
+            raise(SIGKILL);
+    }
+
     /// Aims at a frame between the count of a win and its payment, or at the payment's own.
     void NoticeReward(const char* key) {
         const bool owed = Settings::HasKey(key);
@@ -309,6 +322,7 @@ private:
     int coins = 0;
     bool rewardOwed = false;
     int framesToKill = 0;
+    std::optional<int> committedWorth; ///< At the last commit.
 };
 
 /// Starts the game as the player would after the kill, and lets the store report what it still owes.

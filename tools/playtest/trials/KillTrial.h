@@ -4,8 +4,9 @@
 
 /// Kills the game with SIGKILL while the bot plays and buys, starts it again, and checks that nothing was lost: the
 /// save opens undamaged, the coins and the upgrades together are worth what they were, and every purchase that was
-/// paid for is delivered exactly once, and so is the reward of every counted win. A fifth of the kills each are aimed
-/// into a purchase, an upgrade, the moments between a win's count and its coins, and those before an invasion's crate.
+/// paid for is delivered exactly once, and so is the reward of every counted win. A sixth of the kills each are aimed
+/// into a purchase, an upgrade, the moments between a win's count and its coins, those before an invasion's crate,
+/// and the frame of a tap that earned something, after the tap and before the frame is saved.
 namespace KillTrial {
 
 struct Tally {
