@@ -309,6 +309,29 @@ TEST_F(LocalKitsTest, APackBoughtOnAFullDiskIsDeliveredOnceThereIsRoom) {
         std::ranges::any_of(Settings::All(), [](const auto& entry) { return entry.first.starts_with("Delivered_"); }));
 }
 
+// On a disk with no room at all the record of a sale cannot be kept, so the store takes no payment.
+TEST_F(LocalKitsTest, ASaleThatCannotBeRecordedIsRefused) {
+    const SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
+    Launch(disk.Path());
+    ListenToPurchases();
+    disk.Fill(0);
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    RunFrames(3);
+    TapOn("TestStoreBuy");
+    RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
+    EXPECT_THAT(happened, IsEmpty());
+    EXPECT_THAT(Logged(), Contains(HasSubstr("test-store.json could not be written")));
+
+    Restart();
+    disk.Empty();
+    Launch(disk.Path());
+    ListenToPurchases();
+    RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
+    EXPECT_THAT(happened, IsEmpty());
+}
+
 TEST(KitFiles, LeaveTheRoomThatTheSaveNeeds) {
     const SmallDisk disk(1 << 20);
     if (!disk.Mounted())

@@ -63,14 +63,14 @@ bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
     return true;
 }
 
-void KitFile::Write(const nlohmann::json& document, Room room) const {
+bool KitFile::Write(const nlohmann::json& document, Room room) const {
     if (path.empty())
-        return;
+        return true;
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (room == Room::LeavesTheSaves && !engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
         engine::Log::Notice(path.string() +
                             " is not written: the disk is all but full, and saved progress comes first");
-        return;
+        return false;
     }
     const fs::path draft = fs::path(path) += ".new";
     std::error_code leftOver; // Whatever a draft left behind goes: a pipe there would hold the writing up for good.
@@ -88,7 +88,9 @@ void KitFile::Write(const nlohmann::json& document, Room room) const {
         engine::Log::Notice(
             fmt::format("{} could not be written{}", path.string(), error ? ": " + error.message() : std::string()));
         fs::remove(draft, leftOver);
+        return false;
     }
+    return true;
 }
 
 int KitFile::WholeNumber(const nlohmann::json& value) {

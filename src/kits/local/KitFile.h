@@ -24,8 +24,8 @@ public:
         SharesTheSaves, ///< For what is worth as much as progress, such as a paid sale not yet delivered.
     };
     /// Replaces the file in one step, so that a crash leaves the old one or the new one. Unless it shares the save's
-    /// room, it is left as it is on a disk that is all but full.
-    void Write(const nlohmann::json& document, Room room = Room::LeavesTheSaves) const;
+    /// room, it is left as it is on a disk that is all but full. False when the file does not hold the document.
+    bool Write(const nlohmann::json& document, Room room = Room::LeavesTheSaves) const;
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.
     static int WholeNumber(const nlohmann::json& value);

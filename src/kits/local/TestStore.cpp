@@ -132,7 +132,12 @@ void TestStore::Sell(const std::string& productId) {
     // its largest, and the date can be set back, so a random part keeps each one apart from every other.
     sales.push_back({productId, fmt::format("test-{}-{}-{:016x}", engine::Clock::Format(engine::Clock::Now()),
                                             salesMade, idSource.Next())});
-    Save();
+    // A sale that the file does not hold would be lost with the game, paid and never delivered: like a store that
+    // cannot record a payment, this one takes none.
+    if (!Save()) {
+        sales.pop_back();
+        return Refuse(productId, PurchaseFailure::Declined);
+    }
     answers.Post([this] { Report(false); });
 }
 
@@ -165,14 +170,14 @@ Product TestStore::ProductOrStandIn(const std::string& productId) const {
     return product ? *product : Product{.definition = {productId}, .available = false};
 }
 
-void TestStore::Save() const {
+bool TestStore::Save() const {
     json list = json::array();
     for (const Sale& sale : sales)
         list.push_back({{"product", sale.productId}, {"transaction", sale.transactionId}, {"finished", sale.finished}});
     // A sale not yet delivered is paid for, and counts as saved progress.
     const bool owed = std::ranges::any_of(sales, [](const Sale& sale) { return !sale.finished; });
-    file.Write({{"salesMade", salesMade}, {"sales", list}},
-               owed ? KitFile::Room::SharesTheSaves : KitFile::Room::LeavesTheSaves);
+    return file.Write({{"salesMade", salesMade}, {"sales", list}},
+                      owed ? KitFile::Room::SharesTheSaves : KitFile::Room::LeavesTheSaves);
 }
 
 } // namespace kits

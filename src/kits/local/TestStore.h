@@ -37,7 +37,8 @@ private:
     void Refuse(const std::string& productId, PurchaseFailure reason) const;
     void Report(bool finishedToo);
     Product ProductOrStandIn(const std::string& productId) const;
-    void Save() const;
+    /// False when the file could not be written.
+    bool Save() const;
 
     KitFile file;
     AnswerQueue& answers;
