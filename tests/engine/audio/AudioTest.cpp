@@ -35,6 +35,17 @@ float Hertz(std::span<const float> samples) {
     return static_cast<float>(rises * SampleRate) / static_cast<float>(samples.size());
 }
 
+/// Looks every millisecond of real time until `condition` holds or half a minute has passed; whether it held.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition())
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {
@@ -137,11 +148,7 @@ TEST_F(AudioTest, ASoundIsMadeOnceWhetherTheWorkerHasFinishedBegunOrNotReachedIt
     EXPECT_EQ(maker.Take(1, slow), Synthesize(slow)) << "begun";
 
     std::vector<std::pair<SoundMaker::Key, std::vector<float>>> made;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (made.empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        made = maker.TakeMade();
-    }
+    ASSERT_TRUE(Eventually([&] { return !(made = maker.TakeMade()).empty(); }));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].first, 3u);
     EXPECT_EQ(made[0].second, Synthesize(later)) << "finished";
@@ -187,10 +194,7 @@ TEST_F(AudioOutputTest, VolumePitchAndTheMixerAreHeard) {
 TEST_F(AudioOutputTest, AShortSoundIsMadeAheadAndEveryFirstPlayIsHeardAtOnce) {
     Content::Load<AudioClip>("test/beep");
     output.Update();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (output.IsMakingAhead() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_FALSE(output.IsMakingAhead());
+    ASSERT_TRUE(Eventually([&] { return !output.IsMakingAhead(); }));
 
     Beep();
     EXPECT_GT(Peak(Listen()), 0.3f);
