@@ -15,9 +15,9 @@ namespace {
 /// The walk's reach in cells: the stage's backdrop and its navigation cover it without a wait.
 constexpr int MostColumns = 12;
 constexpr int MostRows = 16;
-/// World units. The pool's platforms are 18 across and their bridges reach 6 beyond: closer cells overlap them,
-/// farther ones leave a gap.
-constexpr float NearestCells = 18;
+/// World units. The pool's platforms are 18 across and their bridges reach 6 beyond: closer cells press their gates
+/// together, so that the hero cannot pass, and farther ones leave a gap.
+constexpr float NearestCells = 20;
 constexpr float FarthestCells = 24;
 /// More than a long battle needs; the grid ends a walk sooner anyway.
 constexpr int MostPlatforms = 32;

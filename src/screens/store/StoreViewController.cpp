@@ -37,8 +37,8 @@ constexpr char NextFreeCoinsKey[] = "NextFreeCoins";
 constexpr char StoreObKey[] = "StoreOb";
 /// Hours. The timer leaves whole days out, so a day's wait would show 00:00:00 at its start.
 constexpr int LongestGiftWait = 23;
-/// Twice the largest coin pack: a gift that dwarfs what is sold makes no sense.
-constexpr int MostGiftCoins = 1'000'000;
+/// The most that the gift's label shows whole, and as much as a coin pack that is sold.
+constexpr int MostGiftCoins = 100'000;
 
 /// 0 for a product that is no coin pack.
 int CoinsIn(const std::string& productId) {
