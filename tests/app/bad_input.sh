@@ -19,6 +19,29 @@ fail() {
     exit 1
 }
 
+# Seconds that a game may take to reach the lab, or to quit once it is asked to.
+patience=60
+
+# reaches_lab PID: the game reaches the lab, rather than ending first or taking longer than its patience.
+reaches_lab() {
+    local deadline=$((SECONDS + patience))
+    until grep -qs OnBoarding:Start save/events.jsonl; do
+        kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# quits PID: asked to, the game ends cleanly within its patience. One that does not is killed.
+quits() {
+    local deadline=$((SECONDS + patience))
+    kill "$1"
+    while kill -0 "$1" 2>/dev/null; do
+        ((SECONDS < deadline)) || { kill -9 "$1"; wait "$1" 2>/dev/null; return 1; }
+        sleep 0.2
+    done
+    wait "$1"
+}
+
 # refused PATTERN COMMAND...: it ends by itself, not by a signal, with a message that matches.
 refused() {
     local pattern=$1 status=0
@@ -45,15 +68,12 @@ cp "$shipped/strings.txt" content
 # Nothing here can answer the consent dialogue of the first launch, so a player has answered it before.
 rm -r save
 printf 'tap ConsentAllow\nexpect-saved GDPRCompleted true\n' >consent.play
-"$playtest" script consent.play --save-dir save >/dev/null 2>errors || fail "the consent dialogue was not answered"
+timeout 300 "$playtest" script consent.play --save-dir save >/dev/null 2>errors ||
+    fail "the consent dialogue was not answered"
 "${game[@]}" 2>first_errors &
-until grep -qs OnBoarding:Start save/events.jsonl; do
-    kill -0 $! 2>/dev/null || { mv first_errors errors; fail "it did not reach the lab without a sound device"; }
-    sleep 0.2
-done
+reaches_lab $! || { mv first_errors errors; fail "it did not reach the lab without a sound device"; }
 refused 'another running game' "${game[@]}"
-kill $!
-wait $! || { mv first_errors errors; fail "it did not quit cleanly"; }
+quits $! || { mv first_errors errors; fail "it did not quit cleanly"; }
 
 # With standard error closed, on a full device or a pipe that nobody reads, its messages are dropped and the game plays
 # on.
@@ -64,10 +84,6 @@ for errors in closed /dev/full unread; do
     unread) "${game[@]}" 2> >(:) & ;;
     *) "${game[@]}" 2>"$errors" & ;;
     esac
-    until grep -qs OnBoarding:Start save/events.jsonl; do
-        kill -0 $! 2>/dev/null || fail "with standard error $errors, it stopped before the lab"
-        sleep 0.2
-    done
-    kill $!
-    wait $! || fail "with standard error $errors, it did not quit cleanly"
+    reaches_lab $! || fail "with standard error $errors, it did not reach the lab"
+    quits $! || fail "with standard error $errors, it did not quit cleanly"
 done

@@ -7,6 +7,7 @@
 #include "battle/hud/HealthBar.h"
 #include "engine/base/Application.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PositionConstraint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -201,6 +202,31 @@ TEST_F(PresentationTest, ALightingChangerSetsWhatItUsesAndOtherwiseOnlyTurnsTheF
     Spawn("components: {LightingChanger: {}}");
     EXPECT_FALSE(lighting.fog);
     EXPECT_EQ(lighting.ambientLight, Color(1, 0, 0, 1));
+}
+
+/// A prop that another extends with a model of its own takes the looks of that model, and blocks where each look is.
+TEST_F(PresentationTest, APropsLooksAreOfItsOwnModelAndItsColliderFollowsEach) {
+    Write("models/test/low", "{type: Model, parts: [{box: [2, 1, 2], on: 0}]}");
+    Write("models/test/high", "{type: Model, parts: [{box: [1, 3, 1], on: 0}]}");
+    Write("templates/test/prop", R"(
+        components:
+          MeshRenderer: {model: models/test/low}
+          BoxCollider: {size: [2, 1, 2], center: [0, 0.5, 0]}
+          RandomMeshSelector: {meshFilter: ., collider: ., variants: [{scale: [1, 2, 1]}]})");
+    std::set<float> heights;
+    for (int i = 0; i < 20; ++i) {
+        const SceneObject& prop = Spawn(R"(
+            extends: templates/test/prop
+            components: {MeshRenderer: {model: models/test/high}, BoxCollider: {size: [1, 3, 1], center: [0, 1.5, 0]}})");
+        const Bounds& look = prop.Require<MeshRenderer>().GetMesh()->LocalBounds();
+        const BoxCollider& collider = prop.Require<BoxCollider>();
+        heights.insert(look.extents.y * 2);
+        EXPECT_NEAR(look.extents.x * 2, 1, 0.01f);
+        EXPECT_NEAR(collider.Center().y + collider.Size().y / 2, look.Max().y, 0.01f);
+        EXPECT_NEAR(collider.Size().x, 1, 0.01f);
+    }
+    EXPECT_EQ(heights.size(), 2u);
+    EXPECT_NEAR(*heights.rbegin(), 6, 0.01f);
 }
 
 TEST_F(PresentationTest, SceneryScrollsSmokesPicksAModelAndSpawnsEffectsOnCue) {

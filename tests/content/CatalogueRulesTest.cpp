@@ -189,6 +189,21 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         {"catalogue/enemies.yaml", "maxHealth: 28", "maxHealth: 0", "catalogue/enemies/tower_gunner", 5,
          "'maxHealth' must be more than 0"},
         {"catalogue/store.yaml", "price: 2.99", "price: -1", "catalogue/store", 4, "'price' must be 0 or more"},
+        {"scenes/game/battle.yaml", "cellSize: 24", "cellSize: 1e30", "scenes/game", 22,
+         "'cellSize' must be from 20 to 24, not 1e30"},
+        {"scenes/game/battle.yaml", "gridColumns: 5", "gridColumns: 2147483647", "scenes/game", 20,
+         "'gridColumns' must be from 1 to 12, not 2147483647"},
+        {"scenes/game/battle.yaml", "gridColumns: 5\n.*\n.*\n.*platformCount: 3",
+         "gridColumns: 100000\n        gridRows: 100000\n        cellSize: 1e29\n        platformCount: 100000",
+         "scenes/game", 20, "'gridColumns' must be from 1 to 12, not 100000"},
+        {"scenes/game/battle.yaml", "gridRows: 6", "gridRows: 0", "scenes/game", 21,
+         "'gridRows' must be from 1 to 16, not 0"},
+        {"scenes/game/battle.yaml", "platformCount: 3", "platformCount: -1", "scenes/game", 23,
+         "'platformCount' must be from 0 to 32, not -1"},
+        {"scenes/game/store.yaml", "timeToGift: 4", "timeToGift: -4", "scenes/game", 10,
+         "'timeToGift' must be from 1 to 23, not -4"},
+        {"scenes/game/store.yaml", "freeCoinReward: \\$gift", "freeCoinReward: 2000000000", "scenes/game", 9,
+         "'freeCoinReward' must be from 1 to 100000, not 2000000000"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.slip);

@@ -16,7 +16,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <thread>
 
 using namespace engine;
 using namespace testing;
@@ -27,6 +33,34 @@ using kits::AdFate;
 namespace {
 
 constexpr const char* Coins = "torvane_coins_10k";
+
+/// Opens a pipe for reading once a deadline has passed, which frees a writer that waits for a reader, so that a test
+/// of a writer that would wait for good fails instead of hanging.
+class LateReader {
+public:
+    LateReader(const std::filesystem::path& pipe, std::chrono::seconds deadline)
+        : waiter([this, pipe, deadline](std::stop_token stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, deadline, [] { return false; });
+              if (!stop.stop_requested())
+                  reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+          }) {}
+    LateReader(const LateReader&) = delete;
+    LateReader& operator=(const LateReader&) = delete;
+    ~LateReader() {
+        waiter.request_stop();
+        waiter.join();
+        if (reader >= 0)
+            close(reader);
+    }
+
+    bool WasNeeded() const { return reader >= 0; }
+
+private:
+    std::atomic<int> reader = -1;
+    std::jthread waiter;
+};
 
 class LocalKitsTest : public GameTest {
 protected:
@@ -205,9 +239,11 @@ TEST_F(LocalKitsTest, AKitFileThatIsNotARegularFileIsMovedAside) {
 TEST_F(LocalKitsTest, APipeInThePlaceOfTheStoresDraftHoldsUpNoSale) {
     const std::filesystem::path draft = folder.Path() / "test-store.json.new";
     ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    const LateReader rescue(draft, 10s);
     ListenToPurchases();
     KestroPurchasing::Instance->InitiatePurchase(Coins);
     Answer("TestStoreBuy");
+    EXPECT_FALSE(rescue.WasNeeded()) << "the sale waited for someone to read the pipe";
     EXPECT_THAT(happened, ElementsAre(Coins));
     EXPECT_FALSE(exists(draft));
 }

@@ -4,11 +4,15 @@
 #include "battle/actors/Player.h"
 #include "battle/level/BattleLabController.h"
 #include "battle/level/Stage.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Settings.h"
 #include "playtest/Sight.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 
@@ -26,7 +30,7 @@ const std::map<std::string, int> Save{{"ObDone", 1},      {"ObStep", 6},       {
 
 } // namespace
 
-Battle::Battle() : session({.size = ScreenSize}) {
+Battle::Battle(bool heard) : session({.size = ScreenSize, .sound = heard}) {
     for (const auto& [key, value] : Save)
         Settings::SetInt(key, value);
     Begin();
@@ -45,9 +49,22 @@ void Battle::Begin() {
     // The first launch asks for consent before the game shows.
     for (const char* material : {"BodyPartSpot1", "ElementSpot1"})
         Await(material, [&] { return !hand.TapButton("ConsentAllow") && hand.TapAnyOf(Sight::FindShown(material)); });
+    AwaitSoundsMadeAhead();
     Await("the hero", [] { return Player::Instance && Player::Instance->CanControlHero(); });
     GetPlayer().ActorHero()->SetMaxHealth(EndlessHealth);
     GetPlayer().ActorHero()->SetHealth(EndlessHealth);
+}
+
+void Battle::AwaitSoundsMadeAhead() {
+    const AudioOutput* sound = session.Sound();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(PatienceSeconds);
+    while (sound && sound->IsMakingAhead()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("Waited in vain for the sounds to be made ahead");
+        // At the pace of the window, as the seconds that a player spends in the lab pass.
+        std::this_thread::sleep_for(std::chrono::duration<float>(Engine::FrameSeconds));
+        session.RunFrames();
+    }
 }
 
 void Battle::PlayOn() {
@@ -57,14 +74,23 @@ void Battle::PlayOn() {
             Reload();
             Begin();
         }
-        if (shopper.HasQuestion()) {
-            fighter.LetGo();
-            shopper.Answer();
-        } else if (GetPlayer().CanControlHero()) {
-            fighter.Play(GetPlayer());
-        }
+        Steer();
         return std::ssize(BattleLabController::Instance->ActiveEnemies()) >= EnemiesInAFight;
     });
+}
+
+void Battle::PlayFrame() {
+    Steer();
+    session.RunFrames();
+}
+
+void Battle::Steer() {
+    if (shopper.HasQuestion()) {
+        fighter.LetGo();
+        shopper.Answer();
+    } else if (GetPlayer().CanControlHero()) {
+        fighter.Play(GetPlayer());
+    }
 }
 
 void Battle::Reload() {

@@ -11,12 +11,18 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 using namespace engine;
 
 namespace {
 
 /// By then the first shots, coins and enemies have been replaced, and their ages are mixed.
 constexpr int SettlingFrames = 240;
+/// A battle's first seconds, in which each kind of shot, hit and coin is first heard.
+constexpr int OpeningFrames = 5 * 60;
 
 /// Leaves `work` out of the measured time.
 template <class Work>
@@ -82,6 +88,32 @@ void SceneReload(benchmark::State& state) {
     }
 }
 
+/// The first seconds of a battle just begun, with its sound made and mixed as on a device, and each frame begun on time
+/// as in the window, so that what is made on other threads has its real time. The counter is the longest of those
+/// frames. The game starts anew for each, so that each sound is made anew.
+void BattleOpening(benchmark::State& state) {
+    std::optional<Battle> battle;
+    double longest = 0;
+    for (auto _ : state) {
+        battle.emplace(true);
+        std::chrono::duration<double> spent{0};
+        auto due = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < OpeningFrames; ++frame) {
+            std::this_thread::sleep_until(due);
+            const auto start = std::chrono::steady_clock::now();
+            battle->PlayFrame();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            spent += took;
+            longest = std::max(longest, took.count() * 1000);
+            due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(Engine::FrameSeconds));
+        }
+        state.SetIterationTime(spent.count());
+        battle.reset();
+    }
+    state.counters["longest_ms"] = longest;
+}
+
 /// One frame in every few of the bot's fights. The counters are those of the busiest.
 void DrawnBattle(benchmark::State& state) {
     Battle battle;
@@ -107,6 +139,7 @@ BENCHMARK(BareLibraries)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdedBattle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

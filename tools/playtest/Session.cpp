@@ -2,6 +2,8 @@
 
 #include "app/setup/GameTypes.h"
 #include "app/setup/LocalKits.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Synthesizer.h"
 #include "engine/base/Application.h"
 #include "engine/base/Fingerprint.h"
 #include "engine/content/Content.h"
@@ -49,6 +51,11 @@ Session::~Session() = default;
 void Session::Start() {
     run = std::make_unique<Engine>(
         Engine::Options{.contentDir = options.contentDir, .saveDir = options.saveDir, .seed = options.seed});
+    if (options.sound) {
+        std::unique_ptr<AudioDevice> device = AudioDevice::OpenLoopback();
+        mixer = device.get();
+        sound = std::make_unique<AudioOutput>(std::move(device));
+    }
     InstallLocalKits(*run, options.kits);
     if (options.size) {
         Screen::Current().width = options.size->x;
@@ -72,6 +79,7 @@ void Session::Restart() {
     run->Quit();
     const auto saved = Settings::All();
     renderer.reset();
+    sound.reset();
     run.reset();
     Start();
     // Without a save folder, the save is carried over by hand.
@@ -98,6 +106,10 @@ void Session::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         run->RunFrame();
         ++frames;
+        if (sound) {
+            sound->Update();
+            mixer->Render(RoundToInt(SampleRate * Engine::FrameSeconds));
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 namespace engine {
+class AudioDevice;
+class AudioOutput;
 class FrameRenderer;
 class OffscreenContext;
 } // namespace engine
@@ -21,6 +23,8 @@ public:
         std::optional<glm::ivec2> size;
         std::filesystem::path stage; ///< A file of objects to run in place of the game's scenes.
         kits::LocalKitOptions kits;
+        /// Heard after each frame, as the window's output hears the game, through a device that mixes on request.
+        bool sound = false;
     };
 
     explicit Session(Options options);
@@ -52,6 +56,8 @@ public:
     /// Presses, slides and releases.
     void Drag(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to, float seconds);
 
+    /// Null unless it was asked for.
+    engine::AudioOutput* Sound() const { return sound.get(); }
     /// Made at first use, since most runs draw nothing.
     engine::FrameRenderer& Renderer();
     /// Saves a PNG and tells on standard output what it took to draw.
@@ -65,6 +71,8 @@ private:
     std::int64_t framesAtStart = 0;
     std::vector<std::function<void()>> preparations;
     std::unique_ptr<engine::Engine> run;
+    std::unique_ptr<engine::AudioOutput> sound;
+    engine::AudioDevice* mixer = nullptr; ///< The device of `sound`.
     std::unique_ptr<engine::OffscreenContext> context;
     std::unique_ptr<engine::FrameRenderer> renderer;
 };

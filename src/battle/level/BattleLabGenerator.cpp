@@ -1,6 +1,5 @@
 #include "battle/level/BattleLabGenerator.h"
 
-#include "battle/SpawnLimit.h"
 #include "battle/Tags.h"
 #include "battle/level/Platform.h"
 #include "battle/level/Stage.h"
@@ -13,6 +12,16 @@ using namespace engine;
 using namespace KestroLibrary;
 
 namespace {
+/// The walk's reach in cells: the stage's backdrop and its navigation cover it without a wait.
+constexpr int MostColumns = 12;
+constexpr int MostRows = 16;
+/// World units. The pool's platforms are 18 across and their bridges reach 6 beyond: closer cells press their gates
+/// together, so that the hero cannot pass, and farther ones leave a gap.
+constexpr float NearestCells = 20;
+constexpr float FarthestCells = 24;
+/// More than a long battle needs; the grid ends a walk sooner anyway.
+constexpr int MostPlatforms = 32;
+
 glm::ivec2 StepTo(Direction direction) {
     switch (direction) {
     case Direction::North: return {0, 1};
@@ -40,15 +49,15 @@ void BattleLabGenerator::Describe(TypeBuilder<BattleLabGenerator>& type) {
         .Required("exitPlatform", &BattleLabGenerator::exitPlatform)
         .Required("platformPool", &BattleLabGenerator::platformPool)
         .Required("gridColumns", &BattleLabGenerator::gridColumns)
+        .Within(1, MostColumns)
         .Required("gridRows", &BattleLabGenerator::gridRows)
+        .Within(1, MostRows)
         .Field("cellSize", &BattleLabGenerator::cellSize)
+        .Within(NearestCells, FarthestCells)
         .Field("mapTexture", &BattleLabGenerator::mapTexture)
         .Field("platformCount", &BattleLabGenerator::platformCount)
+        .Within(0, MostPlatforms)
         .Operation("ClearPlatforms", &BattleLabGenerator::ClearPlatforms);
-}
-
-void BattleLabGenerator::OnValidate() {
-    RequireWithinSpawnLimit("platformCount", platformCount);
 }
 
 Stage& BattleLabGenerator::GenerateLevel() {

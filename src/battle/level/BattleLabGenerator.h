@@ -27,8 +27,6 @@ public:
     engine::Vec3 GetWorldPosFromPointer() const;
 
 private:
-    void OnValidate() override;
-
     Platform& SpawnPlatformAtPointer(const Platform& original);
     void SpawnOnePlatform();
     /// None when the walk is boxed in.

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,10 @@ constexpr float MaxSeconds = 300;
 constexpr float MaxHertz = 20000;
 /// Samples that synthesis may compute: about three times the longest tune, and a second or two of one core.
 constexpr double MaxSynthesisCost = 1e8;
+
+struct LoadedClips {
+    std::vector<Ref<AudioClip>> clips;
+};
 
 void RequireWithin(std::string_view what, std::initializer_list<float> values, float min, float max) {
     for (const float value : values)
@@ -25,6 +30,10 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Field("stepsPerBeat", &AudioClip::stepsPerBeat)
         .Field("echoTime", &AudioClip::echoTime)
         .Field("seamless", &AudioClip::seamless);
+}
+
+const std::vector<Ref<AudioClip>>& AudioClip::Loaded() {
+    return PerRun<LoadedClips>().clips;
 }
 
 void AudioClip::OnLoaded() {
@@ -43,6 +52,7 @@ void AudioClip::OnLoaded() {
         throw std::invalid_argument(fmt::format(
             "it would take {:.3g} samples to synthesise, and {:.3g} is the most: fewer or shorter layers and notes",
             cost, MaxSynthesisCost));
+    PerRun<LoadedClips>().clips.emplace_back(*this);
 }
 
 } // namespace engine

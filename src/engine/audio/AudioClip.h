@@ -9,6 +9,9 @@ namespace engine {
 class AudioClip final : public Asset, public Score {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
+    /// Every clip loaded in this run, in the order loaded, so that the output can make them ahead; those unloaded since
+    /// read as none.
+    static const std::vector<Ref<AudioClip>>& Loaded();
 
 private:
     void OnLoaded() override;

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Synthesizer.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 namespace engine {
 
 AudioOutput::~AudioOutput() {
-    ending.request_stop();
     for (const Voice& voice : voices)
         device->EndVoice(voice.id);
 }
@@ -18,6 +16,7 @@ AudioOutput::~AudioOutput() {
 void AudioOutput::Update() {
     if (!device)
         return;
+    MakeAhead();
     FollowVoices();
     for (AudioSource* source : AudioSource::Playing()) {
         // A short sound has one chance; a loop is tried until it sounds.
@@ -31,6 +30,19 @@ void AudioOutput::Update() {
 void AudioOutput::SetMuted(bool on) {
     muted = on;
     FollowVoices();
+}
+
+void AudioOutput::MakeAhead() {
+    const std::vector<Ref<AudioClip>>& loaded = AudioClip::Loaded();
+    for (; clipsAsked < loaded.size(); ++clipsAsked)
+        if (AudioClip* clip = loaded[clipsAsked].Get(); clip && clip->SynthesisCost() <= MostCostInAFrame) {
+            const Sound& sound = SoundOf(*clip);
+            if (!sound.buffer)
+                maker.Ask(sound.key, *clip);
+        }
+    for (auto& [key, samples] : maker.TakeMade())
+        if (const auto sound = std::ranges::find(sounds, key, &Sound::key); sound != sounds.end() && !sound->buffer)
+            sound->buffer = device->Upload(samples);
 }
 
 void AudioOutput::FollowVoices() {
@@ -54,20 +66,26 @@ void AudioOutput::Start(AudioSource& source) {
     voices.push_back({source, source.PlayNumber(), id, sound->buffer});
 }
 
+AudioOutput::Sound& AudioOutput::SoundOf(AudioClip& clip) {
+    auto sound = std::ranges::find_if(sounds, [&](const Sound& known) { return known.clip == &clip; });
+    if (sound != sounds.end())
+        return *sound;
+    const SoundMaker::Key key = sounds.empty() ? 1 : sounds.back().key + 1;
+    return sounds.emplace_back(Sound{clip, key});
+}
+
 AudioOutput::Sound* AudioOutput::Prepare(const AudioSource& source) {
     AudioClip& clip = *source.Clip();
-    auto sound = std::ranges::find_if(sounds, [&](const Sound& known) { return known.clip == &clip; });
-    if (sound == sounds.end()) {
-        const bool inAFrame = !source.Loops() && clip.SynthesisCost() <= MostCostInAFrame;
-        const std::launch when = inAFrame ? std::launch::deferred : std::launch::async;
-        sound = sounds.insert(sound, {clip, std::async(when, &Synthesize, Score(clip), ending.get_token())});
-    }
-    if (sound->synthesis.valid()) {
-        if (sound->synthesis.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+    Sound& sound = SoundOf(clip);
+    if (!sound.buffer) {
+        if (!source.Loops() && clip.SynthesisCost() <= MostCostInAFrame)
+            sound.buffer = device->Upload(maker.Take(sound.key, clip));
+        else if (std::optional<std::vector<float>> samples = maker.TakeIfMade(sound.key, clip))
+            sound.buffer = device->Upload(*samples);
+        else
             return nullptr;
-        sound->buffer = device->Upload(sound->synthesis.get());
     }
-    return &*sound;
+    return &sound;
 }
 
 bool AudioOutput::HasRoomFor(const Sound& sound) const {

@@ -17,17 +17,6 @@ constexpr float SampleSeconds = 1.0f / SampleRate;
 constexpr float HighestRate = 0.45f;
 /// The loudest sample of every sound is scaled to this.
 constexpr float Peak = 0.8f;
-/// Samples computed between two looks at whether to stop.
-constexpr std::size_t StopCheckSamples = 1 << 14;
-
-/// Thrown to leave the synthesis when it is asked to stop.
-struct Stopped {};
-
-void ThrowIfStopped(const std::stop_token& stop, std::size_t sample) {
-    if (sample % StopCheckSamples == 0 && stop.stop_requested())
-        throw Stopped{};
-}
-
 std::size_t SamplesIn(double seconds) {
     return static_cast<std::size_t>(RoundToInt(seconds * SampleRate));
 }
@@ -120,7 +109,7 @@ float Envelope(const SoundLayer& layer, float time, float held) {
     return level;
 }
 
-Samples PlayNote(const SoundLayer& layer, float frequency, float held, const std::stop_token& stop) {
+Samples PlayNote(const SoundLayer& layer, float frequency, float held) {
     const float seconds = held + layer.release;
     const float sweepTime = layer.sweepTime > 0 ? layer.sweepTime : seconds;
     const float firstRate = frequency * SampleSeconds;
@@ -130,7 +119,6 @@ Samples PlayNote(const SoundLayer& layer, float frequency, float held, const std
 
     Samples samples(SamplesIn(seconds));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        ThrowIfStopped(stop, i);
         const float time = static_cast<float>(i) * SampleSeconds;
         const float level = Envelope(layer, time, held);
         const float rate = firstRate * std::pow(layer.sweep, Clamp01(time / sweepTime)) *
@@ -148,19 +136,17 @@ Samples PlayNote(const SoundLayer& layer, float frequency, float held, const std
 }
 
 /// Adds a note and its echoes. What passes the end goes on at the start.
-void Mix(Samples& track, const Samples& note, double time, const SoundLayer& layer, const Score& score,
-         const std::stop_token& stop) {
+void Mix(Samples& track, const Samples& note, double time, const SoundLayer& layer, const Score& score) {
     float gain = layer.gain;
     for (int repeat = 0; repeat <= Score::EchoCount && gain != 0; ++repeat, gain *= layer.echo) {
         const std::size_t first = SamplesIn(time + layer.start + repeat * double{score.echoTime});
-        for (std::size_t i = 0; i < note.size(); ++i) {
-            ThrowIfStopped(stop, i);
+        for (std::size_t i = 0; i < note.size(); ++i)
             track[(first + i) % track.size()] += note[i] * gain;
-        }
     }
 }
 
-void MixPattern(Samples& track, const SoundLayer& layer, const Score& score, const std::stop_token& stop) {
+/// False when it stopped before the end, as `stop` asked.
+bool MixPattern(Samples& track, const SoundLayer& layer, const Score& score, const std::stop_token& stop) {
     std::map<std::pair<float, int>, Samples> played; // A tune has few different notes.
     const int steps = score.Steps();
     for (int offset = 0; offset < steps; offset += layer.notes.steps) {
@@ -168,14 +154,17 @@ void MixPattern(Samples& track, const SoundLayer& layer, const Score& score, con
             const int step = offset + note.step;
             if (step >= steps)
                 break;
+            if (stop.stop_requested())
+                return false;
             const int heldSteps = std::min(note.steps, steps - step);
             Samples& sound = played[{note.frequency, heldSteps}];
             if (sound.empty())
                 sound = PlayNote(layer, note.frequency > 0 ? note.frequency : layer.pitch,
-                                 static_cast<float>(heldSteps) * score.StepSeconds(), stop);
-            Mix(track, sound, step * double{score.StepSeconds()}, layer, score, stop);
+                                 static_cast<float>(heldSteps) * score.StepSeconds());
+            Mix(track, sound, step * double{score.StepSeconds()}, layer, score);
         }
     }
+    return true;
 }
 
 void ScaleToPeak(Samples& track) {
@@ -190,19 +179,17 @@ void ScaleToPeak(Samples& track) {
 } // namespace
 
 std::vector<float> Synthesize(const Score& score, std::stop_token stop) {
-    try {
-        Samples track(SamplesIn(score.Length()));
-        for (const auto& [name, layer] : score.layers) {
-            if (layer.notes.steps > 0)
-                MixPattern(track, layer, score, stop);
-            else
-                Mix(track, PlayNote(layer, layer.pitch, layer.length, stop), 0, layer, score, stop);
-        }
-        ScaleToPeak(track);
-        return track;
-    } catch (const Stopped&) {
-        return {};
+    Samples track(SamplesIn(score.Length()));
+    for (const auto& [name, layer] : score.layers) {
+        if (stop.stop_requested())
+            return {};
+        if (layer.notes.steps == 0)
+            Mix(track, PlayNote(layer, layer.pitch, layer.length), 0, layer, score);
+        else if (!MixPattern(track, layer, score, stop))
+            return {};
     }
+    ScaleToPeak(track);
+    return track;
 }
 
 } // namespace engine

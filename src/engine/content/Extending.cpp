@@ -1,13 +1,13 @@
 #include "engine/content/Extending.h"
 
 #include "engine/content/ContentFolder.h"
+#include "engine/content/EntryIndex.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <unordered_map>
 
 namespace engine::Extending {
 namespace {
@@ -21,14 +21,13 @@ constexpr std::size_t LongestText = 100'000;
 
 Node Merge(const Node& under, const Node& over);
 
-/// Entries by key, so that merging a map takes a time in proportion to its size. Small maps, which are nearly all,
-/// are searched in place.
+/// Entries by key, so that merging a map takes a time in proportion to its size.
 class EntryMerger {
 public:
     explicit EntryMerger(Entries entries) : entries(std::move(entries)) {}
 
     void Add(const std::string& key, const Node& value) {
-        const std::size_t found = Find(key);
+        const std::size_t found = index.Find(entries, key);
         if (found == entries.size())
             entries.push_back({key, value});
         else
@@ -38,21 +37,8 @@ public:
     Entries Take() && { return std::move(entries); }
 
 private:
-    /// Beyond this many entries, a search in place costs more than an index.
-    static constexpr std::size_t LargestSearched = 32;
-
-    std::size_t Find(const std::string& key) {
-        if (entries.size() <= LargestSearched)
-            return static_cast<std::size_t>(std::ranges::find(entries, key, &Node::Entry::key) - entries.begin());
-        for (; indexed < entries.size(); ++indexed)
-            where.emplace(entries[indexed].key, indexed);
-        const auto found = where.find(key);
-        return found == where.end() ? entries.size() : found->second;
-    }
-
     Entries entries;
-    std::unordered_map<std::string, std::size_t> where;
-    std::size_t indexed = 0; ///< The entries that `where` holds.
+    EntryIndex index;
 };
 
 Node Merge(const Node& under, const Node& over) {

@@ -1,13 +1,13 @@
 #include "engine/content/Node.h"
 
 #include "engine/base/Parse.h"
+#include "engine/content/EntryIndex.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace engine {
 
@@ -16,6 +16,7 @@ struct Node::Data {
 
     std::shared_ptr<const std::string> file;
     int line = 0;
+    int column = 0;
     Kind kind = Kind::Null;
     std::string text;
     std::vector<Node> items;
@@ -42,6 +43,7 @@ public:
         const Node node(data);
         data->file = file;
         data->line = source.IsNull() ? line : source.Mark().line + 1;
+        data->column = source.IsNull() ? 0 : source.Mark().column + 1;
         // An alias can make a document contain itself, or hold a thousand copies of a thousand copies.
         if (depth > Node::DeepestNesting)
             node.Fail(fmt::format("lists and maps are nested more than {} levels deep", Node::DeepestNesting));
@@ -58,20 +60,10 @@ public:
                 data->items.push_back(Convert(item, data->line, depth + 1));
         } else if (source.IsMap()) {
             data->kind = Kind::Map;
-            std::unordered_set<std::string> keys;
+            EntryIndex keys;
             for (const auto& entry : source) {
                 const Node key = Convert(entry.first, data->line, depth + 1);
-                // Small maps, which are nearly all, are searched in place.
-                bool isTwice = false;
-                if (data->entries.size() < LargestSearched) {
-                    isTwice = std::ranges::count(data->entries, key.Text(), &Node::Entry::key) > 0;
-                } else {
-                    if (keys.empty())
-                        for (const Node::Entry& earlier : data->entries)
-                            keys.insert(earlier.key);
-                    isTwice = !keys.insert(key.Text()).second;
-                }
-                if (isTwice)
+                if (keys.Find(data->entries, key.Text()) != data->entries.size())
                     key.Fail(fmt::format("'{}' is written twice", key.Text()));
                 data->entries.push_back({key.Text(), Convert(entry.second, key.data->line, depth + 1)});
             }
@@ -81,9 +73,6 @@ public:
     }
 
 private:
-    /// Beyond this many keys, a search in place costs more than a set.
-    static constexpr std::size_t LargestSearched = 32;
-
     std::shared_ptr<const std::string> file;
     std::size_t count = 0; ///< Values converted so far.
 };
@@ -177,27 +166,45 @@ std::string Node::Place() const {
     return data && data->file ? fmt::format("{}:{}", *data->file, data->line) : "content";
 }
 
+std::string Node::ExactPlace() const {
+    return fmt::format("{}:{}", Place(), data ? data->column : 0);
+}
+
 void Node::Fail(const std::string& problem) const {
     throw ContentError(fmt::format("{}: {}", Place(), problem));
 }
 
 Node Node::WithText(std::string text) const {
-    return Node(std::make_shared<Data>(
-        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::Scalar, std::move(text)}));
+    auto made = Like();
+    made->kind = Data::Kind::Scalar;
+    made->text = std::move(text);
+    return Node(std::move(made));
 }
 
 Node Node::WithItems(std::vector<Node> items) const {
-    auto made = std::make_shared<Data>(
-        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::List, {}, std::move(items)});
+    auto made = Like();
+    made->kind = Data::Kind::List;
+    made->items = std::move(items);
     made->CountSize();
     return Node(std::move(made));
 }
 
 Node Node::WithEntries(std::vector<Entry> entries) const {
-    auto made = std::make_shared<Data>(
-        Data{data ? data->file : nullptr, data ? data->line : 0, Data::Kind::Map, {}, {}, std::move(entries)});
+    auto made = Like();
+    made->kind = Data::Kind::Map;
+    made->entries = std::move(entries);
     made->CountSize();
     return Node(std::move(made));
+}
+
+std::shared_ptr<Node::Data> Node::Like() const {
+    auto made = std::make_shared<Data>();
+    if (data) {
+        made->file = data->file;
+        made->line = data->line;
+        made->column = data->column;
+    }
+    return made;
 }
 
 std::size_t Node::Size() const {

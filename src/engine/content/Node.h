@@ -49,6 +49,8 @@ public:
     void AllowKeys(std::initializer_list<std::string_view> keys) const;
     /// "file:line".
     std::string Place() const;
+    /// "file:line:column", which tells apart values written on one line.
+    std::string ExactPlace() const;
     [[noreturn]] void Fail(const std::string& problem) const;
 
     /// Nodes with this one's place and another value.
@@ -65,6 +67,8 @@ private:
     struct Data;
     friend class NodeParser;
     explicit Node(std::shared_ptr<const Data> data) : data(std::move(data)) {}
+    /// Empty data, written where this is.
+    std::shared_ptr<Data> Like() const;
 
     std::shared_ptr<const Data> data;
 };

@@ -70,12 +70,12 @@ SceneObject* Climb(SceneObject* from, std::string_view& path) {
 } // namespace
 
 TreeBuilder::TreeBuilder(std::string documentPath, const Node& document) : path(std::move(documentPath)) {
-    std::vector<std::string> extended{path};
-    root = Build(ReadOr(document["name"], path.substr(path.rfind('/') + 1)), document, nullptr, 0, extended);
+    std::vector<Expanding> expanding;
+    root = Build(ReadOr(document["name"], path.substr(path.rfind('/') + 1)), document, nullptr, 0, expanding);
 }
 
 std::unique_ptr<SceneObject> TreeBuilder::Build(const std::string& name, const Node& node, SceneObject* parent,
-                                                std::size_t depth, std::vector<std::string>& extended) {
+                                                std::size_t depth, std::vector<Expanding>& expanding) {
     const TypeInfo& transformType = node["rect"] ? TypeOf<RectTransform>() : TypeOf<Transform>();
     std::unique_ptr<SceneObject> object(new SceneObject(name, transformType, true));
     if (parent) {
@@ -95,21 +95,26 @@ std::unique_ptr<SceneObject> TreeBuilder::Build(const std::string& name, const N
     for (const auto& [childName, written] : node["children"].Entries()) {
         if (Extending::IsRemoved(written))
             continue;
-        const std::size_t above = extended.size();
+        const std::size_t above = expanding.size();
         Node child;
         Blaming(path, *object, written, [&] {
             if (written.IsMap())
                 for (const Node& base : written["extends"].OneOrMany())
                     if (base.IsScalar()) {
-                        if (std::ranges::count(extended, base.Text()) > 0)
+                        // The same base asked for from the same place within its own expansion comes back forever.
+                        // A base that objects above extend too, asked for from elsewhere, is only used twice.
+                        const Expanding opened{base.Text(), base.ExactPlace()};
+                        if (std::ranges::any_of(expanding, [&](const Expanding& open) {
+                                return open.document == opened.document && open.place == opened.place;
+                            }))
                             base.Fail(fmt::format("'{}' contains itself: it extends '{}', which holds it", childName,
                                                   base.Text()));
-                        extended.push_back(base.Text());
+                        expanding.push_back(opened);
                     }
             child = Extending::ExpandInPlace(written);
         });
-        object->ownedChildren.push_back(Build(childName, child, object.get(), depth + 1, extended));
-        extended.resize(above);
+        object->ownedChildren.push_back(Build(childName, child, object.get(), depth + 1, expanding));
+        expanding.resize(above);
     }
     return object;
 }

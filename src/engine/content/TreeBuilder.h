@@ -27,9 +27,15 @@ private:
         std::vector<std::function<void()>> checks; ///< What reading its fields put off.
     };
 
-    /// `extended` are the documents that the objects above it extend.
+    /// A document being expanded into an object, and the exact place of the `extends` that asked for it.
+    struct Expanding {
+        std::string document;
+        std::string place;
+    };
+
+    /// `expanding` are the documents that the objects above it are being expanded from.
     std::unique_ptr<SceneObject> Build(const std::string& name, const Node& node, SceneObject* parent,
-                                       std::size_t depth, std::vector<std::string>& extended);
+                                       std::size_t depth, std::vector<Expanding>& expanding);
     void ReadObject(SceneObject& object, const Node& node);
     void AddComponent(SceneObject& object, const std::string& key, const Node& fields);
     static void ReadRect(RectTransform& rect, const Node& node);

@@ -20,6 +20,10 @@ public:
     bool IsTrigger() const { return trigger; }
     /// In its object's space.
     const Vec3& Center() const { return center; }
+    void SetCenter(const Vec3& newCenter) {
+        center = newCenter;
+        OnFieldsChanged();
+    }
     /// The body that it moves with, or null.
     RigidBody* AttachedBody() const;
     /// In the world, as its transform stands now.
@@ -50,6 +54,10 @@ public:
 
     /// In its object's space.
     const Vec3& Size() const { return size; }
+    void SetSize(const Vec3& newSize) {
+        size = newSize;
+        OnFieldsChanged();
+    }
     Volume GetVolume() const override;
 
 private:

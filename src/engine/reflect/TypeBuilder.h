@@ -69,6 +69,12 @@ public:
         info.fields.back().limit = limit;
         return *this;
     }
+    /// For the field just described: the range, both ends included, outside which its meaning breaks down.
+    TypeBuilder& Within(double lowest, double highest) {
+        info.fields.back().lowest = lowest;
+        info.fields.back().highest = highest;
+        return *this;
+    }
     /// For the field just described: a list that, where it is written, must hold something.
     TypeBuilder& NotEmpty() {
         info.fields.back().notEmpty = true;

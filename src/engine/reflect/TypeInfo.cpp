@@ -44,6 +44,13 @@ void CheckLimit(const FieldInfo& field, const Node& value) {
     if (field.notEmpty &&
         (value.IsNull() || (value.IsList() && value.Items().empty()) || (value.IsMap() && value.Entries().empty())))
         value.Fail(fmt::format("'{}' must list at least one", field.name));
+    if (field.lowest > -std::numeric_limits<double>::infinity() ||
+        field.highest < std::numeric_limits<double>::infinity())
+        ForEachScalar(value, [&](const Node& number) {
+            if (!(number.AsNumber() >= field.lowest && number.AsNumber() <= field.highest))
+                number.Fail(fmt::format("'{}' must be from {:.10g} to {:.10g}, not {}", field.name, field.lowest,
+                                        field.highest, number.Text()));
+        });
     switch (field.limit) {
     case FieldLimit::None: return;
     case FieldLimit::Positive:

@@ -4,6 +4,7 @@
 #include "engine/base/TypeName.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,6 +82,9 @@ struct FieldInfo {
 
     void* (*access)(void* owner, std::ptrdiff_t member) = nullptr;
     std::ptrdiff_t member = 0; ///< The bits of a pointer to the member.
+    /// Where written, every number must lie from `lowest` to `highest`, both included.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
 };
 
 /// A member function that content may call by name.

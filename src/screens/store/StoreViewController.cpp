@@ -35,6 +35,10 @@ namespace {
 
 constexpr char NextFreeCoinsKey[] = "NextFreeCoins";
 constexpr char StoreObKey[] = "StoreOb";
+/// Hours. The timer leaves whole days out, so a day's wait would show 00:00:00 at its start.
+constexpr int LongestGiftWait = 23;
+/// The most that the gift's label shows whole, and as much as a coin pack that is sold.
+constexpr int MostGiftCoins = 100'000;
 
 /// 0 for a product that is no coin pack.
 int CoinsIn(const std::string& productId) {
@@ -73,7 +77,9 @@ void StoreViewController::Describe(TypeBuilder<StoreViewController>& type) {
         .Required("purchaseBtnPrefab", &StoreViewController::purchaseBtnPrefab)
         .Required("obHand", &StoreViewController::obHand)
         .Field("freeCoinReward", &StoreViewController::freeCoinReward)
+        .Within(1, MostGiftCoins)
         .Field("timeToGift", &StoreViewController::timeToGift)
+        .Within(1, LongestGiftWait)
         .Operation("MakePurchase", &StoreViewController::MakePurchase);
 }
 

@@ -4,10 +4,14 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundMaker.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/time/Time.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 using testing::AllOf;
@@ -29,6 +33,17 @@ float Hertz(std::span<const float> samples) {
     for (std::size_t i = 1; i < samples.size(); ++i)
         rises += samples[i - 1] <= 0 && samples[i] > 0;
     return static_cast<float>(rises * SampleRate) / static_cast<float>(samples.size());
+}
+
+/// Looks every millisecond of real time until `condition` holds or half a minute has passed; whether it held.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition())
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
 }
 
 class AudioTest : public EngineTest {
@@ -120,6 +135,27 @@ TEST_F(AudioTest, SynthesisStopsWhenItIsAskedTo) {
     EXPECT_EQ(Synthesize(Clip("layers: {tone: {length: 0.5}}"), stop.get_token()).size(), 0u);
 }
 
+/// Whichever thread makes a sound, and whether the game's thread takes it made, waits for it or makes it itself, the
+/// samples are the same.
+TEST_F(AudioTest, ASoundIsMadeOnceWhetherTheWorkerHasFinishedBegunOrNotReachedIt) {
+    const Score& slow = Clip(Layers(6, "{length: 20, detune: 0.1, lowPass: 900}"));
+    const Score& quick = Clip("layers: {tone: {pitch: 300, length: 0.3}}");
+    const Score& later = Clip("layers: {tone: {wave: Saw, pitch: 500, length: 0.2}}");
+    SoundMaker maker;
+    for (const auto& [key, score] : {std::pair{1u, &slow}, {2u, &quick}, {3u, &later}})
+        maker.Ask(key, *score);
+    EXPECT_EQ(maker.Take(2, quick), Synthesize(quick)) << "not reached, behind the slow one";
+    EXPECT_EQ(maker.Take(1, slow), Synthesize(slow)) << "begun";
+
+    std::vector<std::pair<SoundMaker::Key, std::vector<float>>> made;
+    ASSERT_TRUE(Eventually([&] { return !(made = maker.TakeMade()).empty(); }));
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].first, 3u);
+    EXPECT_EQ(made[0].second, Synthesize(later)) << "finished";
+    EXPECT_FALSE(maker.IsBusy());
+    EXPECT_EQ(maker.TakeIfMade(3, later), std::nullopt) << "taken already, so asked for anew";
+}
+
 TEST_F(AudioTest, ASourcePlaysForItsClipsLengthInRealTimeAndStopsWhenDisabled) {
     Time::SetScale(0);
     AudioSource& source = Beep();
@@ -152,6 +188,20 @@ TEST_F(AudioOutputTest, VolumePitchAndTheMixerAreHeard) {
     DestroyImmediate(source.GetObject());
     Listen();
     EXPECT_EQ(output.VoiceCount(), 0);
+}
+
+/// A short sound is made ahead once it has loaded; one played in the frame that loads it is heard at once too.
+TEST_F(AudioOutputTest, AShortSoundIsMadeAheadAndEveryFirstPlayIsHeardAtOnce) {
+    Content::Load<AudioClip>("test/beep");
+    output.Update();
+    ASSERT_TRUE(Eventually([&] { return !output.IsMakingAhead(); }));
+
+    Beep();
+    EXPECT_GT(Peak(Listen()), 0.3f);
+    Spawn<AudioSource>("components: {AudioSource: {clip: {layers: {tone: {pitch: 600, length: 0.5}}}}}");
+    EXPECT_EQ(output.VoiceCount(), 1);
+    EXPECT_GT(Peak(Listen()), 0.3f);
+    EXPECT_EQ(output.VoiceCount(), 2);
 }
 
 TEST_F(AudioOutputTest, ABurstOfOneSoundKeepsFewVoicesAndDoesNotClip) {

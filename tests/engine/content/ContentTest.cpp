@@ -112,6 +112,38 @@ TEST_F(ContentFiles, DocumentsThatNeverEndAreErrors) {
     }
 }
 
+/// Only a base asked for again from within its own expansion is a loop; objects of one branch may share a base.
+TEST_F(ContentFiles, ATemplateMayBeUsedTwiceOnABranchButNotInsideItself) {
+    Write("templates/parts/t", "components: {Probe: {amount: 4}}\nchildren: {Leaf: {}}");
+    Write("templates/parts/u", "children: {Back: {extends: templates/parts/v}}");
+    Write("templates/parts/v", "children: {Forth: {extends: templates/parts/u}}");
+    Write("templates/parts/w", "children: {Again: {extends: templates/parts/w}}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"children: {B: {extends: templates/parts/t, children: {C: {extends: templates/parts/t}}}}", nullptr},
+        {"children:\n  B:\n    extends: templates/parts/t\n    children:\n      C:\n        extends: "
+         "templates/parts/t\n"
+         "        children: {D: {extends: templates/parts/t}}",
+         nullptr},
+        {"children: {A: {extends: templates/parts/w}}", "'Again' contains itself: it extends 'templates/parts/w'"},
+        {"children: {A: {extends: templates/parts/u}}", "'Back' contains itself: it extends 'templates/parts/v'"},
+        {"children: {A: {extends: templates/branch4}}", "'A' contains itself: it extends 'templates/branch4'"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [yaml, loop] = cases[i];
+        SCOPED_TRACE(yaml);
+        const std::string path = fmt::format("templates/branch{}", i);
+        Write(path, yaml);
+        if (loop) {
+            EXPECT_THAT([&] { Content::Load<SceneObject>(path); },
+                        ThrowsMessage<ContentError>(AllOf(HasSubstr("content/templates/"), HasSubstr(loop))));
+            continue;
+        }
+        SceneObject& inner = *Content::Load<SceneObject>(path).Find("C");
+        EXPECT_EQ(inner.Require<Probe>().amount, 4);
+        EXPECT_NE(inner.Find("Leaf"), nullptr);
+    }
+}
+
 TEST_F(ContentFiles, APathOutOfTheFolderIsNamedWhereItIsWritten) {
     for (const char* path : {"/etc/passwd", "words/../../../secret"}) {
         Write("resources/recipes", std::string("entries:\n  a: {type: Recipe, cost: 1, words: ") + path + "}");
