@@ -267,6 +267,18 @@ TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
     EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
 }
 
+TEST_F(LocalKitsTest, StringsAreReadAsAnEditorWritesThemAndAKeyWrittenTwiceIsRefused) {
+    Content::Overlay("marked.txt", "\xEF\xBB\xBF"
+                                   "FUSE_MATERIALS = Fuse two!\r\nVICTORY = Won\r\n");
+    kits::Localization().Parse(Content::Load<TextAsset>("marked"));
+    EXPECT_EQ(kits::Localized("FUSE_MATERIALS"), "Fuse two!");
+    EXPECT_EQ(kits::Localized("VICTORY"), "Won");
+
+    Content::Overlay("twice.txt", "OK = OK\r\nCLAIM = Claim\r\n# Again:\r\nOK = Fine\r\n");
+    EXPECT_THAT([] { kits::Localization().Parse(Content::Load<TextAsset>("twice")); },
+                ThrowsMessage<ContentError>(StartsWith("content/twice.txt:4: the key OK is also on line 1")));
+}
+
 TEST(KitFiles, LeaveTheRoomThatTheSaveNeeds) {
     const SmallDisk disk(1 << 20);
     if (!disk.Mounted())
