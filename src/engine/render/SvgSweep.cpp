@@ -17,8 +17,8 @@ namespace engine {
 
 namespace {
 
-/// The control points' offset of a quarter circle drawn as a cubic curve, as a fraction of the radius.
-constexpr float QuarterCircleControl = 0.5523f;
+/// A dash of a stroke is drawn as a shape of its own: two sides and two ends.
+constexpr double EdgesPerDash = 4;
 
 /// Counts the edges that cross each row, as the sides of shapes are added.
 class RowCounts {
@@ -62,7 +62,30 @@ struct Drawn {
     SvgTransform transform;
     bool stroked = false; ///< The rasteriser strokes nothing unless told to.
     float strokeWidth = 1;
+    float dashPeriod = 0; ///< The sum of the lengths of the dashes and gaps; 0 for a solid line.
+    float dashesPerPeriod = 0;
 };
+
+/// Sets the dashes from a `stroke-dasharray`. Where the rasteriser may not read them, they are taken only if they cut
+/// the line into shorter dashes.
+void SetDashes(Drawn& drawn, std::string_view lengths, float whole, bool isDrawn) {
+    float period = 0, count = 0;
+    if (lengths != "none") {
+        constexpr std::string_view Separators = " ,\t\r\n";
+        for (std::size_t at = lengths.find_first_not_of(Separators); at != lengths.npos;
+             at = lengths.find_first_not_of(Separators, at)) {
+            const std::size_t end = std::min(lengths.find_first_of(Separators, at), lengths.size());
+            period += std::abs(SvgLength(lengths.substr(at, end - at), whole));
+            ++count;
+            at = end;
+        }
+    }
+    // A list of odd length is given twice, so there is a dash for each two numbers.
+    if (isDrawn || (period > 0 && (drawn.dashPeriod == 0 || period < drawn.dashPeriod))) {
+        drawn.dashPeriod = period;
+        drawn.dashesPerPeriod = count / 2;
+    }
+}
 
 /// How many numbers a path command takes each time.
 int ArgumentsOf(char command) {
@@ -125,6 +148,8 @@ public:
                 const float given = std::abs(SvgLength(*width, whole));
                 drawn.strokeWidth = isDrawn ? given : std::max(drawn.strokeWidth, given);
             }
+            if (const auto dashes = PropertyOf(element, "stroke-dasharray"))
+                SetDashes(drawn, *dashes, whole, isDrawn);
             if (const std::string_view transform = element.Attribute("transform"); isDrawn && !transform.empty())
                 drawn.transform = drawn.transform * SvgTransform::Parse(transform);
             if (element.IsShape())
@@ -174,11 +199,14 @@ private:
     /// One edge, of a line, a curve with its control points, or an arc's box. A stroke adds its two sides, as wide
     /// apart as it is drawn.
     void Piece(std::initializer_list<Vec2> points) {
-        float low = INFINITY, high = -INFINITY;
+        float low = INFINITY, high = -INFINITY, length = 0;
+        Vec2 last = drawn.transform(*points.begin());
         for (const Vec2& point : points) {
-            const float y = drawn.transform(point).y;
-            low = std::isnan(y) ? y : std::min(low, y);
-            high = std::isnan(y) ? y : std::max(high, y);
+            const Vec2 at = drawn.transform(point);
+            low = std::isnan(at.y) ? at.y : std::min(low, at.y);
+            high = std::isnan(at.y) ? at.y : std::max(high, at.y);
+            length += glm::distance(last, at);
+            last = at;
         }
         crossed += rows.Add(low, high);
         ++sweep.segments;
@@ -187,6 +215,13 @@ private:
             crossed += 2 * rows.Add(low - half, high + half);
             rows.Add(low - half, high + half);
             sweep.segments += 2;
+            if (drawn.dashPeriod > 0) {
+                // The control points' path is no shorter than the curve, and a transform shortens a dash by at most
+                // its smallest scale.
+                const double dashes =
+                    length / (drawn.dashPeriod * drawn.transform.SmallestScale()) * drawn.dashesPerPeriod;
+                sweep.segments += std::isnan(dashes) ? INFINITY : dashes * EdgesPerDash;
+            }
         }
     }
 

@@ -133,6 +133,11 @@ float SvgTransform::LargestScale() const {
         std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2));
 }
 
+float SvgTransform::SmallestScale() const {
+    const float largest = LargestScale();
+    return largest > 0 ? std::abs(a * d - b * c) / largest : 0;
+}
+
 float SvgLength(std::string_view text, float whole) {
     text = Trimmed(text);
     SvgNumbers numbers(text);

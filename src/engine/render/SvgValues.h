@@ -34,6 +34,8 @@ struct SvgTransform {
     SvgTransform operator*(const SvgTransform& inner) const;
     /// The most that it stretches a length by, in any direction.
     float LargestScale() const;
+    /// The least.
+    float SmallestScale() const;
 
     float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 };

@@ -28,6 +28,13 @@ std::string Band(int count) {
     return path;
 }
 
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
 /// `count` short segments along one row.
 std::string Row(int count) {
     std::string path;
@@ -58,6 +65,10 @@ TEST_F(EngineTest, ADrawingIsCountedAsTheRasteriserWillDrawIt) {
         fmt::format(R"svg(<g stroke="#000"><path d="{}" style="fill:none; stroke-width: 300"/></g>)svg", row),
         fmt::format(R"svg(<path d="{}" stroke="#000" stroke-width="3.2in"/>)svg", row),
         fmt::format(R"svg(<g stroke-width="300"><path d="{}" stroke="red"/></g>)svg", row),
+        // Dashes so short that a few lines make millions of them.
+        fmt::format(R"svg(<path d="M0 52{}" stroke="#000" stroke-dasharray="0.01"/>)svg", Repeated(" h96 h-96", 100)),
+        fmt::format(R"svg(<g stroke-dasharray="0.02, 0.01 0.01"><path d="M0 52{}" stroke="#000"/></g>)svg",
+                    Repeated(" h96 h-96", 100)),
     };
     int count = 0;
     for (const std::string& drawing : drawings) {
