@@ -40,6 +40,23 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+/// Reads a number, where one beyond the range of a float is infinite and one too small for it 0; gives where it ends,
+/// or nothing when there is no number.
+const char* ReadNumber(const char* from, const char* to, float& number) {
+    double wide = 0;
+    const auto [end, error] = std::from_chars(from, to, wide);
+    if (error == std::errc::result_out_of_range) {
+        const bool isTiny = std::string_view(from, end).find_first_of("eE") != std::string_view::npos &&
+                            std::string_view(from, end).find("-", 1) != std::string_view::npos;
+        number = isTiny ? 0 : *from == '-' ? -INFINITY : INFINITY;
+        return end;
+    }
+    if (error != std::errc())
+        return nullptr;
+    number = static_cast<float>(wide);
+    return end;
+}
+
 SvgTransform Rotation(float degrees) {
     const float turn = degrees * DegreesToRadians;
     return {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 0, 0};
@@ -62,8 +79,8 @@ float SvgNumbers::Next() {
     float number = 0;
     if (text[at] == '+')
         ++at;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
-    at = error == std::errc() ? end - text.data() : at + 1;
+    const char* end = ReadNumber(text.data() + at, text.data() + text.size(), number);
+    at = end ? end - text.data() : at + 1;
     return number;
 }
 
@@ -144,8 +161,8 @@ float SvgLength(std::string_view text, float whole) {
     if (!numbers.AtNumber())
         return 0;
     float number = 0;
-    const auto [end, error] = std::from_chars(text.data() + (text[0] == '+'), text.data() + text.size(), number);
-    if (error != std::errc())
+    const char* end = ReadNumber(text.data() + (text[0] == '+'), text.data() + text.size(), number);
+    if (!end)
         return 0;
     if (!std::isfinite(number))
         throw std::invalid_argument(fmt::format("the length '{}' is not finite", text.substr(0, 40)));
