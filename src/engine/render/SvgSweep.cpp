@@ -139,8 +139,8 @@ public:
         try {
             if (element.name == "svg" && !isRoot)
                 throw std::invalid_argument("a drawing has one <svg> element, and here is another");
-            // Only groups and shapes are drawn with what they say; the rasteriser may or may not honour a stroke on
-            // others, so it is counted where it adds work.
+            // Groups and shapes pass on their stroke to what they hold. The rasteriser may or may not take one from
+            // the <svg> or from elements that it does not draw, so there it is counted only where it adds work.
             const bool isDrawn = element.IsDrawn();
             if (const auto stroke = PropertyOf(element, "stroke"))
                 drawn.stroked = isDrawn ? *stroke != "none" : drawn.stroked || *stroke != "none";
@@ -232,7 +232,7 @@ private:
             return;
         }
         // Radii too small to join the ends grow until they do; the arc stays within twice the radius of its ends.
-        const float turn = values[2] * 3.14159265f / 180;
+        const float turn = glm::radians(values[2]);
         const Vec2 half = (from - to) / 2.0f;
         const Vec2 turned(std::cos(turn) * half.x + std::sin(turn) * half.y,
                           -std::sin(turn) * half.x + std::cos(turn) * half.y);

@@ -16,7 +16,7 @@ struct SvgSweep {
     /// Rows of the drawing's view box over which the edges are counted.
     static constexpr int Rows = 256;
 
-    /// Throws, naming the line, at a transform or length that it cannot read.
+    /// Throws, naming the line, at a transform or length that it cannot read, or an `<svg>` inside the drawing.
     SvgSweep(const SvgElement& root, Vec4 viewBox);
 
     double shapes = 0;   ///< Fills and strokes: each is swept on its own, down all the rows of the picture.

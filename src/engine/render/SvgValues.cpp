@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float PixelsPerInch = 96;
-constexpr float DegreesToRadians = 3.14159265358979f / 180;
 
 struct Unit {
     std::string_view name;
@@ -58,7 +57,7 @@ const char* ReadNumber(const char* from, const char* to, float& number) {
 }
 
 SvgTransform Rotation(float degrees) {
-    const float turn = degrees * DegreesToRadians;
+    const float turn = glm::radians(degrees);
     return {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 0, 0};
 }
 
@@ -124,10 +123,10 @@ SvgTransform SvgTransform::Parse(std::string_view text) {
             step = Translation(v[1], v[2]) * Rotation(v[0]) * Translation(-v[1], -v[2]);
         } else if (name == "skewX") {
             expects({1});
-            step = {1, 0, std::tan(v[0] * DegreesToRadians), 1, 0, 0};
+            step = {1, 0, std::tan(glm::radians(v[0])), 1, 0, 0};
         } else if (name == "skewY") {
             expects({1});
-            step = {1, std::tan(v[0] * DegreesToRadians), 0, 1, 0, 0};
+            step = {1, std::tan(glm::radians(v[0])), 0, 1, 0, 0};
         } else {
             throw std::invalid_argument(fmt::format("'{}' is not a transform", name.substr(0, 40)));
         }
