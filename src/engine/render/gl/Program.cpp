@@ -16,8 +16,8 @@ namespace {
 
 constexpr int LogLength = 4096;
 // The driver's compiler takes time and memory beyond proportion to a long shader, and recurses into deep ones until
-// it crashes: 10,000 statements cost it 2.4 s, 30,000 cost 14 s and 450 MB, and one sum of 2,000 terms in 30 kB 1.2 s.
-// The largest of ours is 3.2 kB in 58 statements.
+// it crashes: 10,000 statements cost it 2.4 s, 30,000 cost 14 s and 450 MB, one sum of 2,000 terms in 30 kB 1.2 s, and
+// brackets 1,000 deep, in 9 kB, 200 MB; 5,000 deep, 19 s and 6 GB. The largest of ours is 3.2 kB in 58 statements.
 constexpr std::size_t LargestSource = 16 * 1024;
 constexpr int MostStatements = 1000;
 constexpr int DeepestNesting = 32;
