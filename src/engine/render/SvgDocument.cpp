@@ -184,6 +184,8 @@ private:
     SvgElement Element(int depth) {
         if (depth >= SvgDocument::DeepestNesting)
             throw Error(fmt::format("elements are nested more than {} deep", SvgDocument::DeepestNesting));
+        if (++elements > SvgDocument::MostElements)
+            throw Error(fmt::format("the drawing has more than {} elements", SvgDocument::MostElements));
         SvgElement element;
         element.line = line;
         Advance(1);
@@ -237,6 +239,7 @@ private:
     std::string_view text;
     std::size_t at = 0;
     int line = 1;
+    int elements = 0;
 };
 
 void Write(const SvgElement& element, std::string& to, std::string_view extra) {

@@ -33,6 +33,9 @@ class SvgDocument {
 public:
     /// Elements inside one another at most.
     static constexpr int DeepestNesting = 64;
+    /// Elements in all, at most: enough for many more shapes than the rasteriser has time for, and few enough to
+    /// read in a moment.
+    static constexpr int MostElements = 50000;
 
     /// Throws, naming the line, when the text is not one well-formed `<svg>` element.
     explicit SvgDocument(std::string_view text);

@@ -119,6 +119,7 @@ TEST_F(EngineTest, ADrawingThatIsNotWellFormedIsRefusedWithItsLine) {
         {R"svg(<path transform="scale(1 1 1)"/>)svg", "scale has 3 numbers"},
         {R"svg(<path stroke="red" stroke-width="2em"/>)svg", "px, pt, pc, mm, cm, in or %"},
         {R"svg(<path style="transform: scale(9)"/>)svg", "in its attribute"},
+        {Repeated("<g/>", 60000), "more than 50000 elements"},
     };
     for (const auto& [drawing, reason] : drawings) {
         SCOPED_TRACE(drawing);
