@@ -280,12 +280,11 @@ bool SvgElement::IsShape() const {
 }
 
 bool SvgElement::IsDrawn() const {
-    return name == "g" || IsShape();
+    return name == "g" || name == "svg" || IsShape();
 }
 
 bool SvgElement::IsKnown() const {
-    return IsDrawn() || name == "svg" || name == "defs" || name == "linearGradient" || name == "radialGradient" ||
-           name == "stop";
+    return IsDrawn() || name == "defs" || name == "linearGradient" || name == "radialGradient" || name == "stop";
 }
 
 SvgDocument::SvgDocument(std::string_view text) : root(Reader(text).Document()) {}

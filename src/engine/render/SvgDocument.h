@@ -13,7 +13,7 @@ struct SvgElement {
     std::string_view Attribute(std::string_view attribute) const;
     /// A path, line, polyline, polygon, rectangle, circle or ellipse.
     bool IsShape() const;
-    /// A shape or a group: what the rasteriser draws with its transform and stroke.
+    /// A shape, a group or the `<svg>`: what the rasteriser draws with its transform and stroke.
     bool IsDrawn() const;
     /// What the rasteriser reads: the `<svg>`, groups, shapes and gradients.
     bool IsKnown() const;

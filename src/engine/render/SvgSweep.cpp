@@ -139,8 +139,8 @@ public:
         try {
             if (element.name == "svg" && !isRoot)
                 throw std::invalid_argument("a drawing has one <svg> element, and here is another");
-            // Groups and shapes pass on their stroke to what they hold. The rasteriser may or may not take one from
-            // the <svg> or from elements that it does not draw, so there it is counted only where it adds work.
+            // The <svg>, groups and shapes pass on their stroke to what they hold. The rasteriser takes none from
+            // elements that it does not draw, but one there is counted where it adds work.
             const bool isDrawn = element.IsDrawn();
             if (const auto stroke = PropertyOf(element, "stroke"))
                 drawn.stroked = isDrawn ? *stroke != "none" : drawn.stroked || *stroke != "none";

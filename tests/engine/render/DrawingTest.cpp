@@ -80,6 +80,11 @@ TEST_F(EngineTest, ADrawingIsCountedAsTheRasteriserWillDrawIt) {
                     testing::ThrowsMessage<ContentError>(
                         AllOf(HasSubstr(fmt::format("content/{}.svg:1", name)), HasSubstr("line 2"))));
     }
+    Content::Overlay(
+        "stretched.svg",
+        fmt::format("<svg width=\"96\" height=\"104\" transform=\"scale(1 1040)\">\n<path d=\"{}\"/></svg>", band));
+    EXPECT_THAT([] { Content::Load<Sprite>("stretched"); },
+                testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("content/stretched.svg:1"), HasSubstr("line 2"))));
 }
 
 TEST_F(EngineTest, WhatIsNotDrawnIsNotGivenToTheRasteriser) {
