@@ -318,6 +318,18 @@ TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {
     EXPECT_EQ(kits::Localized("MISSING"), "MISSING");
 }
 
+TEST_F(LocalKitsTest, StringsAreReadAsAnEditorWritesThemAndAKeyWrittenTwiceIsRefused) {
+    Content::Overlay("marked.txt", "\xEF\xBB\xBF"
+                                   "FUSE_MATERIALS = Fuse two!\r\nVICTORY = Won\r\n");
+    kits::Localization().Parse(Content::Load<TextAsset>("marked"));
+    EXPECT_EQ(kits::Localized("FUSE_MATERIALS"), "Fuse two!");
+    EXPECT_EQ(kits::Localized("VICTORY"), "Won");
+
+    Content::Overlay("twice.txt", "OK = OK\r\nCLAIM = Claim\r\n# Again:\r\nOK = Fine\r\n");
+    EXPECT_THAT([] { kits::Localization().Parse(Content::Load<TextAsset>("twice")); },
+                ThrowsMessage<ContentError>(StartsWith("content/twice.txt:4: the key OK is also on line 1")));
+}
+
 // A sale is paid for once the player taps buy. Its record shares the save's room, so that a game killed before it
 // saved the delivery still delivers it once there is room again.
 TEST_F(LocalKitsTest, APackBoughtOnAFullDiskIsDeliveredOnceThereIsRoom) {

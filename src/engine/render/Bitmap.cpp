@@ -23,18 +23,25 @@ std::uint8_t* RowFromBottom(SDL_Surface& surface, int y) {
 
 } // namespace
 
-Bitmap Bitmap::FromSvg(const std::string& svg, glm::ivec2 size) {
-    // Later attributes win, so these stretch the drawing to whole pixels on both axes.
-    const SvgHeader header(svg);
+Bitmap Bitmap::FromSvg(const std::string& svg, glm::ivec2 size, std::string_view source) {
+    // The rasteriser is given only what the header counted. Later attributes win, so these stretch the drawing to
+    // whole pixels on both axes.
+    const auto header = [&] {
+        try {
+            return SvgHeader(svg);
+        } catch (const std::invalid_argument& error) {
+            throw std::runtime_error(fmt::format("Cannot read a drawing in {}: {}", source, error.what()));
+        }
+    }();
     const Vec4 box = header.viewBox;
-    const std::string stretched = std::string(svg).insert(
-        header.end, fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", size.x,
-                                size.y, box[0], box[1], box[2], box[3]));
-    SDL_RWops* source = SDL_RWFromConstMem(stretched.data(), static_cast<int>(stretched.size()));
-    const SurfacePointer surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
+    const std::string stretched = header.document.Written(
+        fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", size.x, size.y,
+                    box[0], box[1], box[2], box[3]));
+    SDL_RWops* stream = SDL_RWFromConstMem(stretched.data(), static_cast<int>(stretched.size()));
+    const SurfacePointer surface(IMG_LoadSVG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (!surface)
-        throw std::runtime_error(fmt::format("Cannot read a drawing: {}", SDL_GetError()));
+        throw std::runtime_error(fmt::format("Cannot read a drawing in {}: {}", source, SDL_GetError()));
 
     Bitmap bitmap{{surface->w, surface->h}};
     bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h * Channels);

@@ -11,8 +11,8 @@ namespace engine {
 
 /// Pixels in memory: four bytes each, RGBA with the colour multiplied by the alpha, rows from the bottom up.
 struct Bitmap {
-    /// Stretches the drawing over `size`. Throws when it cannot be read.
-    static Bitmap FromSvg(const std::string& svg, glm::ivec2 size);
+    /// Stretches the drawing over `size`. Throws, naming `source`, when it cannot be read.
+    static Bitmap FromSvg(const std::string& svg, glm::ivec2 size, std::string_view source);
 
     /// Each pixel of it is the mean of four.
     Bitmap Halved() const;

@@ -4,6 +4,8 @@
 #include "engine/render/SvgHeader.h"
 #include "engine/scene/Component.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -30,6 +32,15 @@ const Model* Sprite::GetModel() const {
 
 SceneObject* Sprite::GetTemplate() const {
     return subject.Get();
+}
+
+std::string Sprite::Source() const {
+    return isFile ? fmt::format("content/{}.svg", Path()) : fmt::format("the sprite {}", Path());
+}
+
+void Sprite::OnFileRead(const std::string& text) {
+    svg = text;
+    isFile = true;
 }
 
 void Sprite::OnLoaded() {

@@ -28,6 +28,8 @@ public:
 
     /// Empty for a picture.
     const std::string& Svg() const { return svg; }
+    /// Where the drawing is written, for a message.
+    std::string Source() const;
     const Model* GetModel() const;
     SceneObject* GetTemplate() const;
     const Framing& GetFraming() const { return *this; }
@@ -35,10 +37,11 @@ public:
 private:
     friend class TypeBuilder<Sprite>;
 
-    void OnFileRead(const std::string& text) override { svg = text; }
+    void OnFileRead(const std::string& text) override;
     void OnLoaded() override;
 
     std::string svg;
+    bool isFile = false; ///< The drawing is a file of its own.
     Ref<Model> model;
     Ref<SceneObject> subject;
     Vec2 size{0};

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -21,41 +22,34 @@ constexpr double MostShapes = 10000;
 constexpr double MostSegments = 200000;
 constexpr double MostSweepCost = 6e8;
 
-/// Those that the attribute's value starts with; none when it is missing.
-std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
-    std::size_t at = tag.find(attribute + '=');
-    while (at != std::string_view::npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
-        at = tag.find(attribute + '=', at + 1);
+/// Those that the value starts with.
+std::vector<float> NumbersOf(std::string_view value) {
     std::vector<float> numbers;
-    if (at == std::string_view::npos)
-        return numbers;
-    at += attribute.size() + 2;
-    while ((at = tag.find_first_not_of(" ,", at)) != std::string_view::npos) {
+    std::size_t at = 0;
+    while ((at = value.find_first_not_of(" \t\r\n,", at)) != std::string_view::npos) {
         float number = 0;
-        const auto [end, error] = std::from_chars(tag.data() + at, tag.data() + tag.size(), number);
+        const auto [end, error] = std::from_chars(value.data() + at, value.data() + value.size(), number);
         if (error != std::errc() || !std::isfinite(number))
             break;
         numbers.push_back(number);
-        at = end - tag.data();
+        at = end - value.data();
     }
     return numbers;
 }
 
-} // namespace
-
-SvgHeader::SvgHeader(const std::string& svg) {
-    const std::size_t start = svg.find("<svg");
-    end = svg.find('>', start);
-    if (end == std::string::npos)
-        throw std::invalid_argument("the drawing has no <svg> element");
-    // The rasteriser would stop reading there.
+/// The rasteriser would stop reading there.
+const std::string& CheckHasNoZero(const std::string& svg) {
     if (svg.find('\0') != svg.npos)
         throw std::invalid_argument("the drawing has a zero byte in it");
-    if (svg[end - 1] == '/')
-        --end;
-    const std::string_view tag = std::string_view(svg).substr(start, end - start);
+    return svg;
+}
 
-    const auto box = NumbersOf(tag, "viewBox"), width = NumbersOf(tag, "width"), height = NumbersOf(tag, "height");
+} // namespace
+
+SvgHeader::SvgHeader(const std::string& svg) : document(CheckHasNoZero(svg)) {
+    const SvgElement& root = document.Root();
+    const auto box = NumbersOf(root.Attribute("viewBox")), width = NumbersOf(root.Attribute("width")),
+               height = NumbersOf(root.Attribute("height"));
     if (box.size() == 4)
         viewBox = {box[0], box[1], box[2], box[3]};
     size = {width.empty() ? viewBox[2] : width[0], height.empty() ? viewBox[3] : height[0]};
@@ -69,14 +63,14 @@ SvgHeader::SvgHeader(const std::string& svg) {
             throw std::invalid_argument(fmt::format("the drawing's width, height and viewBox measure from {} to {}",
                                                     SmallestMeasure, LargestMeasure));
 
-    const SvgSweep sweep(svg, viewBox);
+    const SvgSweep sweep(root, viewBox);
     if (sweep.shapes > MostShapes || sweep.segments > MostSegments || sweep.cost > MostSweepCost)
         throw std::invalid_argument(fmt::format(
             "the drawing would take the rasteriser too long: it has {} shapes and {} segments (at most {} and {}), and "
             "edges that cross its rows cost {:.3g} (at most {:.3g}); the shape on line {} costs most",
             sweep.shapes, sweep.segments, MostShapes, MostSegments, sweep.cost, MostSweepCost, sweep.busiestLine));
 
-    const auto edges = NumbersOf(tag, "data-border");
+    const auto edges = NumbersOf(root.Attribute("data-border"));
     if (edges.size() == 4)
         border = {edges[0], edges[1], edges[2], edges[3]};
     else if (edges.size() == 1)

@@ -1,15 +1,24 @@
 #include "engine/render/SvgSweep.h"
 
+#include "engine/render/SvgDocument.h"
+#include "engine/render/SvgValues.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+/// A dash of a stroke is drawn as a shape of its own: two sides and two ends.
+constexpr double EdgesPerDash = 4;
 
 /// Counts the edges that cross each row, as the sides of shapes are added.
 class RowCounts {
@@ -17,9 +26,10 @@ public:
     explicit RowCounts(Vec4 viewBox)
         : top(viewBox[1]), rowsPerUnit(SvgSweep::Rows / viewBox[3]), changes(SvgSweep::Rows + 1) {}
 
-    /// Gives the rows that it crosses.
+    /// Gives the rows that it crosses. An edge of no known place is taken to cross them all.
     double Add(float from, float to) {
-        const int first = RowOf(std::min(from, to)), last = RowOf(std::max(from, to));
+        const bool known = !std::isnan(from) && !std::isnan(to);
+        const int first = known ? RowOf(std::min(from, to)) : 0, last = known ? RowOf(std::max(from, to)) : Rows - 1;
         ++changes[first];
         --changes[last + 1];
         return last - first + 1;
@@ -27,7 +37,7 @@ public:
 
     double Cost() const {
         double cost = 0, crossing = 0;
-        for (int row = 0; row < SvgSweep::Rows; ++row) {
+        for (int row = 0; row < Rows; ++row) {
             crossing += changes[row];
             cost += crossing * crossing;
         }
@@ -35,9 +45,11 @@ public:
     }
 
 private:
+    static constexpr int Rows = SvgSweep::Rows;
+
     int RowOf(float y) const {
         const float row = std::floor((y - top) * rowsPerUnit);
-        return std::isfinite(row) ? static_cast<int>(std::clamp(row, 0.0f, SvgSweep::Rows - 1.0f)) : 0;
+        return std::isnan(row) ? 0 : static_cast<int>(std::clamp(row, 0.0f, Rows - 1.0f));
     }
 
     float top;
@@ -45,41 +57,35 @@ private:
     std::vector<double> changes;
 };
 
-/// The numbers in a path's data or a list of points, read one at a time.
-class Numbers {
-public:
-    explicit Numbers(std::string_view text) : text(text) {}
-
-    /// Passes what separates numbers; false at a letter or the end.
-    bool AtNumber() {
-        while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || text[at] == ','))
-            ++at;
-        return at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '-' ||
-                                    text[at] == '+' || text[at] == '.');
-    }
-
-    float Next() {
-        float number = 0;
-        if (text[at] == '+')
-            ++at;
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
-        at = error == std::errc() ? end - text.data() : at + 1;
-        return number;
-    }
-
-    /// The command letter there, if any, after which `at` has passed it.
-    char Letter() {
-        while (at < text.size() && !std::isalpha(static_cast<unsigned char>(text[at])) && !AtNumber())
-            ++at;
-        return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at])) ? text[at++] : '\0';
-    }
-
-    bool AtEnd() const { return at >= text.size(); }
-
-private:
-    std::string_view text;
-    std::size_t at = 0;
+/// How the shapes inside an element are drawn, as far as their cost goes.
+struct Drawn {
+    SvgTransform transform;
+    bool stroked = false; ///< The rasteriser strokes nothing unless told to.
+    float strokeWidth = 1;
+    float dashPeriod = 0; ///< The sum of the lengths of the dashes and gaps; 0 for a solid line.
+    float dashesPerPeriod = 0;
 };
+
+/// Sets the dashes from a `stroke-dasharray`. Where the rasteriser may not read them, they are taken only if they cut
+/// the line into shorter dashes.
+void SetDashes(Drawn& drawn, std::string_view lengths, float whole, bool isDrawn) {
+    float period = 0, count = 0;
+    if (lengths != "none") {
+        constexpr std::string_view Separators = " ,\t\r\n";
+        for (std::size_t at = lengths.find_first_not_of(Separators); at != lengths.npos;
+             at = lengths.find_first_not_of(Separators, at)) {
+            const std::size_t end = std::min(lengths.find_first_of(Separators, at), lengths.size());
+            period += std::abs(SvgLength(lengths.substr(at, end - at), whole));
+            ++count;
+            at = end;
+        }
+    }
+    // A list of odd length is given twice, so there is a dash for each two numbers.
+    if (isDrawn || (period > 0 && (drawn.dashPeriod == 0 || period < drawn.dashPeriod))) {
+        drawn.dashPeriod = period;
+        drawn.dashesPerPeriod = count / 2;
+    }
+}
 
 /// How many numbers a path command takes each time.
 int ArgumentsOf(char command) {
@@ -97,120 +103,227 @@ int ArgumentsOf(char command) {
     }
 }
 
-/// Adds the sides of a path, and gives the rows they cross.
-double AddPath(std::string_view data, RowCounts& rows, double& segments) {
-    Numbers numbers(data);
-    double crossed = 0;
-    float x = 0, y = 0, startY = 0;
-    for (char command = numbers.Letter(); command != '\0' || !numbers.AtEnd(); command = numbers.Letter()) {
-        const int count = ArgumentsOf(command);
-        const bool relative = std::islower(static_cast<unsigned char>(command));
-        if (std::tolower(command) == 'z') {
-            crossed += rows.Add(y, startY);
-            ++segments;
-            y = startY;
-        }
-        if (count == 0) {
-            if (numbers.AtNumber()) // Without a command, which the rasteriser skips too.
-                numbers.Next();
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+/// The last that the element gives of a property, in an attribute or in its style.
+std::optional<std::string_view> PropertyOf(const SvgElement& element, std::string_view property) {
+    std::optional<std::string_view> found;
+    for (const auto& [attribute, value] : element.attributes) {
+        if (attribute == property)
+            found = Trimmed(value);
+        if (attribute != "style")
             continue;
+        for (std::string_view rest = value; !rest.empty();) {
+            const std::string_view declaration = rest.substr(0, rest.find(';'));
+            rest.remove_prefix(std::min(rest.size(), declaration.size() + 1));
+            const std::size_t colon = declaration.find(':');
+            const std::string_view name = Trimmed(declaration.substr(0, colon));
+            if (name == "transform")
+                throw std::invalid_argument("a transform belongs in its attribute, not in a style");
+            if (name == property && colon != declaration.npos)
+                found = Trimmed(declaration.substr(colon + 1));
         }
-        // A command's numbers may repeat it; after a move, they draw lines.
-        for (bool first = true; numbers.AtNumber(); first = false) {
-            std::array<float, 7> values{};
-            for (int i = 0; i < count && numbers.AtNumber(); ++i)
-                values[i] = numbers.Next();
-            float low = y, high = y;
-            const auto reach = [&](float pointY) {
-                low = std::min(low, pointY);
-                high = std::max(high, pointY);
-            };
-            const float base = relative ? y : 0;
-            switch (std::tolower(command)) {
-            case 'h': x = relative ? x + values[0] : values[0]; break;
-            case 'v': y = base + values[0]; break;
-            case 'a':
-                reach(base + values[6] - std::abs(values[1]));
-                reach(base + values[6] + std::abs(values[1]));
-                x = relative ? x + values[5] : values[5];
-                y = base + values[6];
-                break;
-            default:
-                for (int i = 1; i < count; i += 2)
-                    reach(base + values[i]);
-                x = relative ? x + values[count - 2] : values[count - 2];
-                y = base + values[count - 1];
+    }
+    return found;
+}
+
+/// Adds up the edges of the shapes, as the rasteriser will meet them.
+class Tally {
+public:
+    Tally(Vec4 viewBox, SvgSweep& sweep) : rows(viewBox), whole(std::max(viewBox[2], viewBox[3])), sweep(sweep) {}
+
+    void Walk(const SvgElement& element, Drawn drawn, bool isRoot) {
+        try {
+            if (element.name == "svg" && !isRoot)
+                throw std::invalid_argument("a drawing has one <svg> element, and here is another");
+            // The <svg>, groups and shapes pass on their stroke to what they hold. The rasteriser takes none from
+            // elements that it does not draw, but one there is counted where it adds work.
+            const bool isDrawn = element.IsDrawn();
+            if (const auto stroke = PropertyOf(element, "stroke"))
+                drawn.stroked = isDrawn ? *stroke != "none" : drawn.stroked || *stroke != "none";
+            if (const auto width = PropertyOf(element, "stroke-width")) {
+                const float given = std::abs(SvgLength(*width, whole));
+                drawn.strokeWidth = isDrawn ? given : std::max(drawn.strokeWidth, given);
             }
-            if (std::tolower(command) == 'm' && first) {
-                startY = y;
+            if (const auto dashes = PropertyOf(element, "stroke-dasharray"))
+                SetDashes(drawn, *dashes, whole, isDrawn);
+            if (const std::string_view transform = element.Attribute("transform"); isDrawn && !transform.empty())
+                drawn.transform = drawn.transform * SvgTransform::Parse(transform);
+            if (element.IsShape())
+                Shape(element, drawn);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(fmt::format("{}, on line {} of the drawing", error.what(), element.line));
+        }
+        for (const SvgElement& child : element.children)
+            Walk(child, drawn, false);
+    }
+
+    double Cost() const { return rows.Cost(); }
+
+private:
+    void Shape(const SvgElement& element, const Drawn& how) {
+        drawn = how;
+        crossed = 0;
+        const auto length = [&](std::string_view attribute) { return SvgLength(element.Attribute(attribute), whole); };
+        const std::string_view name = element.name;
+        if (name == "path") {
+            Path(element.Attribute("d"));
+        } else if (name == "polygon" || name == "polyline") {
+            Path(fmt::format("M{}{}", element.Attribute("points"), name == "polygon" ? "Z" : ""));
+        } else if (name == "line") {
+            Piece({Vec2(length("x1"), length("y1")), Vec2(length("x2"), length("y2"))});
+        } else if (name == "rect") {
+            const Vec2 low(length("x"), length("y")), high = low + Vec2(length("width"), length("height"));
+            Piece({low, Vec2(high.x, low.y)});
+            Piece({Vec2(high.x, low.y), high});
+            Piece({high, Vec2(low.x, high.y)});
+            Piece({Vec2(low.x, high.y), low});
+        } else {
+            const Vec2 centre(length("cx"), length("cy"));
+            const Vec2 radius = name == "circle" ? Vec2(length("r")) : Vec2(length("rx"), length("ry"));
+            // Each quarter lies within the corner of the box that its ends span.
+            for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
+                Piece({centre + Vec2(corner.x * radius.x, 0), centre + corner * radius,
+                       centre + Vec2(0, corner.y * radius.y)});
+        }
+        sweep.shapes += crossed > 0 ? (drawn.stroked ? 2 : 1) : 0;
+        if (crossed > busiest) {
+            busiest = crossed;
+            sweep.busiestLine = element.line;
+        }
+    }
+
+    /// One edge, of a line, a curve with its control points, or an arc's box. A stroke adds its two sides, as wide
+    /// apart as it is drawn.
+    void Piece(std::initializer_list<Vec2> points) {
+        float low = INFINITY, high = -INFINITY, length = 0;
+        Vec2 last = drawn.transform(*points.begin());
+        for (const Vec2& point : points) {
+            const Vec2 at = drawn.transform(point);
+            low = std::isnan(at.y) ? at.y : std::min(low, at.y);
+            high = std::isnan(at.y) ? at.y : std::max(high, at.y);
+            length += glm::distance(last, at);
+            last = at;
+        }
+        crossed += rows.Add(low, high);
+        ++sweep.segments;
+        if (drawn.stroked) {
+            const float half = drawn.strokeWidth / 2 * drawn.transform.LargestScale();
+            crossed += 2 * rows.Add(low - half, high + half);
+            rows.Add(low - half, high + half);
+            sweep.segments += 2;
+            if (drawn.dashPeriod > 0) {
+                // The control points' path is no shorter than the curve, and a transform shortens a dash by at most
+                // its smallest scale.
+                const double dashes =
+                    length / (drawn.dashPeriod * drawn.transform.SmallestScale()) * drawn.dashesPerPeriod;
+                sweep.segments += std::isnan(dashes) ? INFINITY : dashes * EdgesPerDash;
+            }
+        }
+    }
+
+    void Arc(Vec2 from, const std::array<float, 7>& values, Vec2 to) {
+        const float rx = std::abs(values[0]), ry = std::abs(values[1]);
+        if (rx == 0 || ry == 0) {
+            Piece({from, to});
+            return;
+        }
+        // Radii too small to join the ends grow until they do; the arc stays within twice the radius of its ends.
+        const float turn = glm::radians(values[2]);
+        const Vec2 half = (from - to) / 2.0f;
+        const Vec2 turned(std::cos(turn) * half.x + std::sin(turn) * half.y,
+                          -std::sin(turn) * half.x + std::cos(turn) * half.y);
+        const float growth =
+            std::sqrt(std::max(1.0f, turned.x * turned.x / (rx * rx) + turned.y * turned.y / (ry * ry)));
+        const float reach = 2 * growth * std::max(rx, ry);
+        const Vec2 low = glm::min(from, to) - reach, high = glm::max(from, to) + reach;
+        Piece({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)});
+    }
+
+    void Path(std::string_view data) {
+        SvgNumbers numbers(data);
+        Vec2 point(0), start(0), control(0);
+        char curve = '\0'; // What the last command was, where the next may mirror its control point.
+        for (char command = numbers.Letter(); command != '\0' || !numbers.AtEnd(); command = numbers.Letter()) {
+            const char kind = static_cast<char>(std::tolower(command));
+            const int count = ArgumentsOf(command);
+            const bool relative = std::islower(static_cast<unsigned char>(command));
+            if (kind == 'z') {
+                Piece({point, start});
+                point = start;
+                curve = '\0';
+            }
+            if (count == 0) {
+                if (numbers.AtNumber()) // Without a command, which the rasteriser skips too.
+                    numbers.Next();
                 continue;
             }
-            reach(y);
-            crossed += rows.Add(low, high);
-            ++segments;
+            // A command's numbers may repeat it; after a move, they draw lines.
+            for (bool first = true; numbers.AtNumber(); first = false) {
+                std::array<float, 7> v{};
+                for (int i = 0; i < count && numbers.AtNumber(); ++i)
+                    v[i] = numbers.Next();
+                const Vec2 base = relative ? point : Vec2(0);
+                const auto at = [&](int i) { return base + Vec2(v[i], v[i + 1]); };
+                const Vec2 mirrored = 2.0f * point - control;
+                Vec2 to = point;
+                switch (kind) {
+                case 'h': to.x = base.x + v[0]; break;
+                case 'v': to.y = base.y + v[0]; break;
+                case 'a': to = at(5); break;
+                case 'c':
+                case 'q':
+                case 's': to = at(count - 2); break;
+                default: to = at(0);
+                }
+                if (kind == 'm' && first) {
+                    point = start = to;
+                    curve = '\0';
+                    continue;
+                }
+                switch (kind) {
+                case 'a': Arc(point, v, to); break;
+                case 'c':
+                    Piece({point, at(0), at(2), to});
+                    control = at(2);
+                    break;
+                case 's':
+                    Piece({point, curve == 'c' ? mirrored : point, at(0), to});
+                    control = at(0);
+                    break;
+                case 'q':
+                    Piece({point, at(0), to});
+                    control = at(0);
+                    break;
+                case 't':
+                    control = curve == 'q' ? mirrored : point;
+                    Piece({point, control, to});
+                    break;
+                default: Piece({point, to});
+                }
+                curve = kind == 'c' || kind == 's' ? 'c' : kind == 'q' || kind == 't' ? 'q' : '\0';
+                point = to;
+            }
         }
     }
-    return crossed;
-}
 
-/// The value of an attribute of the tag, or nothing.
-std::string_view AttributeOf(std::string_view tag, std::string_view name) {
-    for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
-        const std::size_t equals = tag.find_first_not_of(" \t\r\n", at + name.size());
-        if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || equals == tag.npos || tag[equals] != '=')
-            continue;
-        const std::size_t open = tag.find_first_of("\"'", equals);
-        const std::size_t close = open == tag.npos ? tag.npos : tag.find(tag[open], open + 1);
-        if (close != tag.npos)
-            return tag.substr(open + 1, close - open - 1);
-    }
-    return {};
-}
-
-float NumberOf(std::string_view tag, std::string_view name) {
-    Numbers numbers(AttributeOf(tag, name));
-    return numbers.AtNumber() ? numbers.Next() : 0;
-}
+    RowCounts rows;
+    float whole; ///< What a length in % is a share of.
+    SvgSweep& sweep;
+    Drawn drawn;
+    double crossed = 0; ///< Rows, summed over the edges of the shape being counted.
+    double busiest = 0;
+};
 
 } // namespace
 
-SvgSweep::SvgSweep(std::string_view svg, Vec4 viewBox) {
-    RowCounts rows(viewBox);
-    double busiest = 0;
-    int line = 1;
-    std::size_t counted = 0;
-    for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
-        const std::size_t end = std::min(svg.find('>', at), svg.size());
-        const std::string_view tag = svg.substr(at, end - at);
-        const std::string_view name = tag.substr(1, tag.find_first_of(" \t\r\n/", 1) - 1);
-        double crossed = 0;
-        if (name == "path") {
-            crossed = AddPath(AttributeOf(tag, "d"), rows, segments);
-        } else if (name == "polygon" || name == "polyline") {
-            const std::string points = "M" + std::string(AttributeOf(tag, "points"));
-            crossed = AddPath(points, rows, segments);
-        } else if (name == "line") {
-            crossed = rows.Add(NumberOf(tag, "y1"), NumberOf(tag, "y2"));
-            ++segments;
-        } else if (name == "rect" || name == "circle" || name == "ellipse") {
-            // Two sides cross each row of it.
-            const bool isRect = name == "rect";
-            const float top =
-                isRect ? NumberOf(tag, "y") : NumberOf(tag, "cy") - NumberOf(tag, name == "circle" ? "r" : "ry");
-            const float bottom = isRect ? top + NumberOf(tag, "height") : 2 * NumberOf(tag, "cy") - top;
-            crossed = 2 * rows.Add(top, bottom);
-            rows.Add(top, bottom);
-            segments += 4;
-        }
-        shapes += crossed > 0;
-        if (crossed > busiest) {
-            busiest = crossed;
-            line += static_cast<int>(std::count(svg.begin() + counted, svg.begin() + at, '\n'));
-            counted = at;
-            busiestLine = line;
-        }
-    }
-    cost = rows.Cost();
+SvgSweep::SvgSweep(const SvgElement& root, Vec4 viewBox) {
+    Tally tally(viewBox, *this);
+    tally.Walk(root, {}, true);
+    cost = tally.Cost();
 }
 
 } // namespace engine

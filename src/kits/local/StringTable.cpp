@@ -9,6 +9,8 @@
 namespace kits {
 
 namespace {
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string Trimmed(const std::string& text) {
     constexpr const char* Blanks = " \t\r";
     const std::size_t first = text.find_first_not_of(Blanks);
@@ -23,7 +25,11 @@ std::string WithLineBreaks(std::string text) {
 } // namespace
 
 void StringTable::Parse(const engine::TextAsset& strings) {
-    std::istringstream lines(strings.Text());
+    std::string_view text = strings.Text();
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    std::istringstream lines{std::string(text)};
+    std::map<std::string, int> lineOf;
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
@@ -33,7 +39,11 @@ void StringTable::Parse(const engine::TextAsset& strings) {
         const std::size_t equals = line.find('=');
         if (equals == 0 || equals == std::string::npos)
             throw engine::ContentError(fmt::format("content/{}.txt:{}: expected KEY = Text", strings.Path(), number));
-        texts[Trimmed(line.substr(0, equals))] = WithLineBreaks(Trimmed(line.substr(equals + 1)));
+        const std::string key = Trimmed(line.substr(0, equals));
+        if (const auto [first, isNew] = lineOf.try_emplace(key, number); !isNew)
+            throw engine::ContentError(fmt::format("content/{}.txt:{}: the key {} is also on line {}", strings.Path(),
+                                                   number, key, first->second));
+        texts[key] = WithLineBreaks(Trimmed(line.substr(equals + 1)));
     }
 }
 

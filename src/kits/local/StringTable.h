@@ -6,8 +6,8 @@
 
 namespace kits {
 
-/// Localisation from lines of `KEY = Text`. A line that begins with '#' is a comment, and "\n" in a text breaks the
-/// line. Of two lines with one key the later holds.
+/// Localisation from lines of `KEY = Text`, in UTF-8 with or without a byte-order mark, and with line ends of either
+/// kind. A line that begins with '#' is a comment, and "\n" in a text breaks the line. A key is written once.
 class StringTable final : public LocalizationKit {
 public:
     void Parse(const engine::TextAsset& strings) override;

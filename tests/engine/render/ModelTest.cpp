@@ -149,7 +149,8 @@ TEST_F(ModelTest, ADrawingThatWouldTakeTheRasteriserTooLongIsRefusedAtLoad) {
 
 TEST_F(ModelTest, AnOutlineOfTensOfThousandsOfSegmentsIsDrawn) {
     Content::Overlay("outline.svg", PathOf(30000, Outline));
-    const Bitmap bitmap = Bitmap::FromSvg(Content::Load<Sprite>("outline").Svg(), {64, 64});
+    const Sprite& sprite = Content::Load<Sprite>("outline");
+    const Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), {64, 64}, sprite.Source());
     EXPECT_GT(bitmap.At(32, 32).a, 0.99f);
     EXPECT_EQ(bitmap.At(1, 1).a, 0);
 }

@@ -155,7 +155,8 @@ int PlayTutorial(Session& session) {
 int Play(const fs::path& contentDir, const std::string& file, bool isNumber, Generator whim) {
     Session session({.contentDir = contentDir, .seed = whim.Next(), .size = PictureSize});
     if (file.ends_with(".svg")) {
-        Bitmap::FromSvg(Content::Load<Sprite>(fs::path(file).replace_extension()).Svg(), PictureSize);
+        const Sprite& sprite = Content::Load<Sprite>(fs::path(file).replace_extension());
+        Bitmap::FromSvg(sprite.Svg(), PictureSize, sprite.Source());
         return Ran;
     }
     if (isNumber && WorldOf(file) <= 0)

@@ -84,8 +84,8 @@ const Texture& Gpu::TextureOf(const Sprite& sprite, float scale) {
         const float chosen = std::min(std::exp2(float(step) / ScalesPerDoubling), largest);
         const glm::ivec2 size = glm::max(glm::round(sprite.Size() * chosen), 1.0f);
         picturesLeft -= sprite.Svg().empty();
-        const Bitmap bitmap =
-            sprite.Svg().empty() ? TakePicture(*this, sprite, size) : Bitmap::FromSvg(sprite.Svg(), size);
+        const Bitmap bitmap = sprite.Svg().empty() ? TakePicture(*this, sprite, size)
+                                                   : Bitmap::FromSvg(sprite.Svg(), size, sprite.Source());
         return std::make_unique<Texture>(bitmap.size, bitmap.pixels.data());
     });
 }
