@@ -1,7 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include "engine/storage/SaveFile.h"
-#include "support/EngineTest.h"
+#include "engine/storage/SavedProgress.h"
 #include "support/FullDisk.h"
 #include "support/SmallDisk.h"
 
@@ -15,31 +15,6 @@
 using namespace engine;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
-
-namespace {
-
-struct SavedProgress : EngineTest {
-    SavedProgress() { Restart(folder.Path()); }
-
-    /// Runs SQL on the save while no game has it.
-    void Change(const std::string& sql) const {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream stream(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
-
-    TemporaryFolder folder;
-    const fs::path file = folder.Path() / "progress.db";
-};
-
-} // namespace
 
 TEST_F(SavedProgress, LastsAcrossRunsAndAValueOfAnotherTypeReadsAsTheDefault) {
     Settings::SetInt("coins", 12);
