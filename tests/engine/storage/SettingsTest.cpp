@@ -226,3 +226,26 @@ TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
     EXPECT_EQ(Read(aside + "-journal"), text);
     EXPECT_EQ(Read(aside + "-wal"), "stale");
 }
+
+// As the game left a sound file aside when it took an I/O error for damage.
+TEST_F(SavedProgress, AStartGoesOnFromTheNewestSoundFileWhateverLiesInItsPlace) {
+    Settings::SetInt("coins", 1);
+    Restart(folder.Path());
+    const std::string older = Read(file.string() + ".good");
+    Settings::SetInt("coins", 2);
+    const std::string aside = file.string() + ".damaged-1";
+    for (const bool olderInItsPlace : {false, true}) {
+        SCOPED_TRACE(olderInItsPlace);
+        Restart();
+        fs::rename(file, aside);
+        if (olderInItsPlace)
+            std::ofstream(file, std::ios::binary) << older;
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 2);
+        EXPECT_THAT(Logged().back(), HasSubstr("Going on from " + aside));
+        Restart();
+        fs::remove(aside);
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 2);
+    }
+}
