@@ -10,8 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Room for the longest name made beside the file, that of a companion of a scratch copy.
-constexpr std::size_t LongestSuffix = 16;
+/// Room for the longest name made beside the file: the journal of the trial of a scratch copy's journal,
+/// ".check.check-journal".
+constexpr std::size_t LongestSuffix = 24;
 
 fs::path Scratch(const fs::path& file) {
     return SaveFolder::WithSuffix(file, SaveFolder::ScratchSuffix);

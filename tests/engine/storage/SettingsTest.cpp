@@ -1,9 +1,9 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/storage/FaultyDisk.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SavedProgress.h"
 #include "support/FullDisk.h"
-#include "support/SmallDisk.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -98,12 +98,11 @@ TEST_F(SavedProgress, AFolderThatCannotHoldTheSaveIsRefusedWithTheReason) {
     EXPECT_THAT([&] { SaveFile(deep, values); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("characters long")));
 
-    const SmallDisk disk(1 << 20);
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
-    SaveFile(disk.Path(), values);
-    disk.MakeReadOnly();
-    EXPECT_THAT([&] { SaveFile(disk.Path(), values); },
+    const TemporaryFolder other;
+    SaveFile(other.Path(), values);
+    FaultyDisk disk;
+    disk.Fail({.call = FaultyDisk::Call::Open, .calls = FaultyDisk::Lasting, .error = EROFS});
+    EXPECT_THAT([&] { SaveFile(other.Path(), values); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Read-only file system")));
 }
 
