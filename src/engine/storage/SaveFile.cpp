@@ -14,23 +14,6 @@ namespace fs = std::filesystem;
 /// ".check.check-journal".
 constexpr std::size_t LongestSuffix = 24;
 
-fs::path Scratch(const fs::path& file) {
-    return SaveFolder::WithSuffix(file, SaveFolder::ScratchSuffix);
-}
-
-void RemoveWithCompanions(const fs::path& path) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    for (const char* suffix : SaveFolder::Companions)
-        fs::remove(SaveFolder::WithSuffix(path, suffix), ignored);
-}
-
-/// The time of the last change to the file or its log.
-std::int64_t LastChanged(const fs::path& path) {
-    return std::max(SaveFolder::Identity::Of(path).modified,
-                    SaveFolder::Identity::Of(SaveFolder::WithSuffix(path, "-wal")).modified);
-}
-
 /// What a file that is not what SQLite can open is instead.
 std::string NotAFile(const fs::path& path) {
     return fs::is_directory(path) ? "it is a folder" : "it is not a file";
@@ -73,11 +56,22 @@ SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
 SaveFile::~SaveFile() = default;
 
 SaveDatabase::Contents SaveFile::Start() {
-    const fs::path &file = folder.File(), &copy = folder.Copy();
     folder.MoveOddCompanionsAside();
+    SaveDatabase::Contents contents;
+    const std::string problem = OpenSave(contents);
+    const std::optional<fs::path> newest = folder.FindNewer(contents.generation, database != nullptr);
+    if (newest) {
+        PutInPlace(*newest, contents);
+    } else if (!database) {
+        if (!problem.empty())
+            Log::Notice("There is no good copy: starting with a fresh save");
+        database = SaveDatabase::Load(folder.File(), false, contents);
+    }
+    return contents;
+}
 
-    // The save itself, unless it is missing or damaged.
-    SaveDatabase::Contents best;
+std::string SaveFile::OpenSave(SaveDatabase::Contents& contents) {
+    const fs::path &file = folder.File(), &copy = folder.Copy();
     std::string problem;
     if (const fs::file_status found = fs::symlink_status(file); !fs::exists(found)) {
         if (fs::exists(fs::symlink_status(copy)))
@@ -86,102 +80,38 @@ SaveDatabase::Contents SaveFile::Start() {
         problem = fmt::format("{} is damaged ({})", file.string(), NotAFile(file));
     } else {
         try {
-            database = SaveDatabase::Load(file, fs::exists(copy), best);
+            // A copy exists only after a good start, so a file without the table has lost it.
+            database = SaveDatabase::Load(file, fs::exists(copy), contents);
         } catch (const SaveError& refusal) {
             if (refusal.refusal != Refusal::Damaged)
                 throw;
             problem = fmt::format("{} is damaged ({})", file.string(), refusal.what());
         }
     }
-    if (!problem.empty() && fs::exists(fs::symlink_status(copy)) && !fs::is_regular_file(fs::status(copy)))
+    if (problem.empty())
+        return problem;
+    if (fs::exists(fs::symlink_status(copy)) && !fs::is_regular_file(fs::status(copy)))
         throw std::runtime_error(fmt::format("{}, and {}, the copy kept to take its place, cannot be used ({}); both "
                                              "are left as they are",
                                              problem, copy.string(), NotAFile(copy)));
-    if (!problem.empty() && fs::exists(fs::symlink_status(file)))
+    if (fs::exists(fs::symlink_status(file)))
         problem += fmt::format("; moved to {}", folder.MoveAside().string());
-    if (!problem.empty())
-        Log::Notice(problem);
-
-    // A file beside it that is newer, or any sound one in its place.
-    std::vector<fs::path> others = folder.Aside();
-    others.insert(others.begin(), copy);
-    std::optional<fs::path> newest;
-    std::int64_t newestChanged = 0;
-    for (const fs::path& other : others) {
-        if (!fs::is_regular_file(fs::symlink_status(other)))
-            continue;
-        std::optional<SaveDatabase::Contents> contents;
-        try {
-            contents = Inspect(other, nullptr);
-        } catch (const std::exception&) {
-            if (!database)
-                throw; // Which of them is the newest cannot be told, so all are left as they are.
-            continue;
-        }
-        if (!contents) {
-            if (other == copy && !database)
-                Log::Notice(
-                    fmt::format("{} is damaged too; moved to {}", copy.string(), folder.MoveAside(copy).string()));
-            continue;
-        }
-        const std::int64_t changed = LastChanged(other);
-        const bool newer = (!database && !newest) || contents->generation > best.generation ||
-                           (!database && contents->generation == best.generation && changed > newestChanged);
-        if (newer) {
-            newest = other;
-            newestChanged = changed;
-            best.generation = contents->generation;
-        }
-    }
-    if (!newest) {
-        if (!database) {
-            if (!problem.empty())
-                Log::Notice("There is no good copy: starting with a fresh save");
-            database = SaveDatabase::Load(file, false, best);
-        }
-        return best;
-    }
-    const fs::path draft = SaveFolder::WithSuffix(file, SaveFolder::DraftSuffix);
-    Inspect(*newest, &draft);
-    if (database) {
-        database.reset();
-        Log::Notice(fmt::format("{} is older than {}, which takes its place", file.string(), newest->string()));
-    }
-    folder.PutInPlace(draft);
-    database = SaveDatabase::Load(file, true, best);
-    Log::Notice(*newest == copy ? std::string("Going on from the copy kept at the last good start")
-                                : fmt::format("Going on from {}, the newest sound save", newest->string()));
-    return best;
+    Log::Notice(problem);
+    return problem;
 }
 
-std::optional<SaveDatabase::Contents> SaveFile::Inspect(const fs::path& path, const fs::path* draft) {
-    const fs::path scratch = Scratch(folder.File());
-    RemoveWithCompanions(scratch);
-    std::optional<SaveDatabase::Contents> contents;
-    try {
-        fs::copy_file(path, scratch);
-        for (const char* suffix : {"-wal", "-journal"})
-            if (fs::is_regular_file(fs::symlink_status(SaveFolder::WithSuffix(path, suffix))))
-                fs::copy_file(SaveFolder::WithSuffix(path, suffix), SaveFolder::WithSuffix(scratch, suffix));
-        contents.emplace();
-        const std::unique_ptr<SaveDatabase> opened = SaveDatabase::Load(scratch, true, *contents);
-        if (!contents->flaw.empty())
-            contents.reset();
-        if (contents && draft) {
-            fs::remove(*draft);
-            opened->CopyTo(*draft);
-        }
-    } catch (const SaveError& refusal) {
-        RemoveWithCompanions(scratch);
-        if (refusal.refusal != Refusal::Damaged)
-            throw std::runtime_error(fmt::format("{} cannot be read: {}", path.string(), refusal.what()));
-        return std::nullopt;
-    } catch (...) {
-        RemoveWithCompanions(scratch);
-        throw;
+void SaveFile::PutInPlace(const fs::path& newest, SaveDatabase::Contents& contents) {
+    const fs::path& file = folder.File();
+    const fs::path draft = SaveFolder::WithSuffix(file, SaveFolder::DraftSuffix);
+    folder.Inspect(newest, &draft);
+    if (database) {
+        database.reset();
+        Log::Notice(fmt::format("{} is older than {}, which takes its place", file.string(), newest.string()));
     }
-    RemoveWithCompanions(scratch);
-    return contents;
+    folder.PutInPlace(draft);
+    database = SaveDatabase::Load(file, true, contents);
+    Log::Notice(newest == folder.Copy() ? std::string("Going on from the copy kept at the last good start")
+                                        : fmt::format("Going on from {}, the newest sound save", newest.string()));
 }
 
 void SaveFile::Settle() {

@@ -48,6 +48,11 @@ private:
 
     /// Chooses the newest sound file and puts it in the save's place. Gives what it holds.
     SaveDatabase::Contents Start();
+    /// Opens the save into `contents`, unless it is missing or damaged: then it is moved aside, and the reason, which
+    /// the log tells, is given.
+    std::string OpenSave(SaveDatabase::Contents& contents);
+    /// Puts a whole copy of `newest` in the save's place, and opens it into `contents`.
+    void PutInPlace(const std::filesystem::path& newest, SaveDatabase::Contents& contents);
     /// Reads a file beside the save on a scratch copy, which leaves it as it is, and with `draft` writes it whole
     /// there. Empty when it is not a sound save; throws when it cannot be read.
     std::optional<SaveDatabase::Contents> Inspect(const std::filesystem::path& path,

@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFolder.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/SaveDatabase.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -20,6 +21,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view AsideSuffix = ".damaged-";
+
+void RemoveWithCompanions(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    for (const char* suffix : SaveFolder::Companions)
+        fs::remove(SaveFolder::WithSuffix(path, suffix), ignored);
+}
+
+/// The time of the last change to the file or its log.
+std::int64_t LastChanged(const fs::path& path) {
+    return std::max(SaveFolder::Identity::Of(path).modified,
+                    SaveFolder::Identity::Of(SaveFolder::WithSuffix(path, "-wal")).modified);
+}
 
 } // namespace
 
@@ -154,6 +168,69 @@ void SaveFolder::RemoveLog(const Identity& ours) const {
         std::error_code ignored;
         fs::remove(log, ignored);
     }
+}
+
+std::optional<fs::path> SaveFolder::FindNewer(std::int64_t generation, bool saveOpen) const {
+    std::vector<fs::path> others = Aside();
+    others.insert(others.begin(), copy);
+    std::optional<fs::path> newest;
+    std::int64_t newestChanged = 0;
+    for (const fs::path& other : others) {
+        if (!fs::is_regular_file(fs::symlink_status(other)))
+            continue;
+        std::optional<SaveDatabase::Contents> contents;
+        try {
+            contents = Inspect(other, nullptr);
+        } catch (const std::exception&) {
+            if (!saveOpen)
+                throw; // Which of them is the newest cannot be told, so all are left as they are.
+            continue;
+        }
+        if (!contents) {
+            if (other == copy && !saveOpen)
+                Log::Notice(fmt::format("{} is damaged too; moved to {}", copy.string(), MoveAside(copy).string()));
+            continue;
+        }
+        // Without a save, any sound file is newer; of two alike, the one changed last.
+        const std::int64_t changed = LastChanged(other);
+        if ((!saveOpen && !newest) || contents->generation > generation ||
+            (!saveOpen && contents->generation == generation && changed > newestChanged)) {
+            newest = other;
+            newestChanged = changed;
+            generation = contents->generation;
+        }
+    }
+    return newest;
+}
+
+std::optional<SaveDatabase::Contents> SaveFolder::Inspect(const fs::path& path, const fs::path* draft) const {
+    const fs::path scratch = WithSuffix(file, ScratchSuffix);
+    RemoveWithCompanions(scratch);
+    std::optional<SaveDatabase::Contents> contents;
+    try {
+        fs::copy_file(path, scratch);
+        for (const char* suffix : {"-wal", "-journal"})
+            if (fs::is_regular_file(fs::symlink_status(WithSuffix(path, suffix))))
+                fs::copy_file(WithSuffix(path, suffix), WithSuffix(scratch, suffix));
+        contents.emplace();
+        const std::unique_ptr<SaveDatabase> opened = SaveDatabase::Load(scratch, true, *contents);
+        if (!contents->flaw.empty())
+            contents.reset();
+        if (contents && draft) {
+            fs::remove(*draft);
+            opened->CopyTo(*draft);
+        }
+    } catch (const SaveError& refusal) {
+        RemoveWithCompanions(scratch);
+        if (refusal.refusal != Refusal::Damaged)
+            throw std::runtime_error(fmt::format("{} cannot be read: {}", path.string(), refusal.what()));
+        return std::nullopt;
+    } catch (...) {
+        RemoveWithCompanions(scratch);
+        throw;
+    }
+    RemoveWithCompanions(scratch);
+    return contents;
 }
 
 } // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/storage/SaveDatabase.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,14 @@ public:
     void PutInPlace(const std::filesystem::path& draft) const;
     /// Removes the file's log when it is still the one described by `ours`: it belongs to a file that was replaced.
     void RemoveLog(const Identity& ours) const;
+    /// Of the copy and what lies aside, the newest sound file: one newer than `generation`, which the save has,
+    /// or without `saveOpen` any one; of two alike, the one changed last. The copy, when it is damaged and no save is
+    /// open, is moved aside. Throws when no save is open and a file cannot be read just now.
+    std::optional<std::filesystem::path> FindNewer(std::int64_t generation, bool saveOpen) const;
+    /// Reads a file of the save's kind on a scratch copy, which leaves it as it is, and with `draft` writes it whole
+    /// there. Empty when it is not a sound save; throws when it cannot be read.
+    std::optional<SaveDatabase::Contents> Inspect(const std::filesystem::path& path,
+                                                  const std::filesystem::path* draft) const;
     /// The file's log, as it is now.
     Identity Log() const { return Identity::Of(WithSuffix(file, "-wal")); }
 
