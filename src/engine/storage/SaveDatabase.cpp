@@ -236,7 +236,7 @@ SaveDatabase::Contents SaveDatabase::Read(bool mustHaveTable) {
         throw SaveError(Refusal::Damaged, "it has no table of settings");
     }
     if (Statement generation(opened, "PRAGMA user_version"); generation.Step())
-        contents.generation = generation.Integer(0);
+        contents.generation = stamped = generation.Integer(0);
     return contents;
 }
 
@@ -282,8 +282,11 @@ void SaveDatabase::Transaction(const Values& values, const std::set<std::string>
                 std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
             statement.Step();
         }
-        Execute(database.get(), fmt::format("PRAGMA user_version = {}", std::min<std::int64_t>(generation, INT32_MAX)));
+        generation = std::min<std::int64_t>(generation, INT32_MAX);
+        if (generation != stamped)
+            Execute(database.get(), fmt::format("PRAGMA user_version = {}", generation));
         Execute(database.get(), "COMMIT");
+        stamped = generation;
     } catch (...) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

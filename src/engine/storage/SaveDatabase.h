@@ -32,8 +32,7 @@ class SaveDatabase {
 public:
     using Values = std::map<std::string, Settings::Value>;
 
-    /// What a sound file holds. The generation counts the transactions that wrote it, so that of two files of one
-    /// save the newer is the one with the higher generation.
+    /// What a sound file holds. Of two files of one save, the newer has the higher generation.
     struct Contents {
         Values values;
         std::int64_t generation = 0;
@@ -82,6 +81,8 @@ private:
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
     bool prepared = false;
+    /// The generation in the file's header. Stamping it again on each commit would write one more page each time.
+    std::int64_t stamped = 0;
 };
 
 } // namespace engine

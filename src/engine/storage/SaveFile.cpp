@@ -32,7 +32,7 @@ SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
                                                  file.string().size(), longest));
         SaveDatabase::Contents contents = Start();
         values = std::move(contents.values);
-        generation = contents.generation;
+        generation = contents.generation + 1;
         flaw = contents.flaw;
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: cannot be opened: {}", file.string(), error.what()));
@@ -203,11 +203,10 @@ void SaveFile::Store(const Values& values, const std::set<std::string>& changed,
     if (state == State::Current && scope == Scope::Changes) {
         if (changed.empty())
             return;
-        database->WriteChanges(values, changed, generation + 1);
+        database->WriteChanges(values, changed, generation);
     } else {
-        database->WriteAll(values, generation + 1);
+        database->WriteAll(values, generation);
     }
-    ++generation;
     state = State::Current;
     Remember();
 }

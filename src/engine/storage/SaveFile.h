@@ -21,8 +21,9 @@ namespace engine {
 /// write keeps the file as it is, and the write is tried again.
 ///
 /// At the start the newest sound file among the save, the copy made at the last good start and what was moved aside
-/// is read. Newest is the highest generation, the count of the transactions that wrote the save, which each file
-/// keeps in its header; the save wins a tie, and of the others the one changed last.
+/// is read. Newest is the highest generation, which each file keeps in its header: each run of the game writes one
+/// above that of the file it started from, so that the save it writes is newer than the copy made at its start and
+/// than what it moved aside. The save wins a tie, and of the others the one changed last.
 class SaveFile {
 public:
     using Values = SaveDatabase::Values;
@@ -73,7 +74,8 @@ private:
     SaveFolder folder;
     std::unique_ptr<SaveDatabase> database;
     State state = State::Closed;
-    std::int64_t generation = 0;
+    /// What this run's writes stamp in the file.
+    std::int64_t generation = 1;
     SaveFolder::Identity written;
     SaveFolder::Identity writtenLog;
     bool startedWithoutRoom = false;
