@@ -18,6 +18,8 @@ Save Wins() {
 
 class AllButFullDisk : public PlayTest {
 protected:
+    /// The game ends before its disk goes.
+    ~AllButFullDisk() override { session.reset(); }
     void SetUp() override {
         if (!disk.Mounted())
             GTEST_SKIP() << "mounting a small disk needs the administrator's rights";

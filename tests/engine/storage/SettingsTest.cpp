@@ -82,6 +82,7 @@ TEST_F(SavedProgress, AFailedWriteIsReportedOnceAndRetried) {
     fs::copy(folder.Path(), snapshot.Path());
     Restart(snapshot.Path());
     EXPECT_EQ(Settings::GetInt("coins"), 12);
+    Restart();
 }
 
 TEST_F(SavedProgress, ASecondGameOnTheSameFolderIsRefused) {
