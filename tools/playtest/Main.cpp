@@ -2,6 +2,7 @@
 
 #include "app/SizeOption.h"
 #include "engine/base/Failures.h"
+#include "engine/storage/FaultyDisk.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/bot/Monkey.h"
@@ -82,7 +83,9 @@ int TryFaults(std::uint64_t seed, int count, int battles, Report& report) {
     report["runs"] = tally.runs;
     report["lasting_faults"] = tally.lasting;
     report["refused_starts"] = tally.refusedStarts;
-    report["calls_undisturbed"] = tally.calls;
+    for (int call = 0; call < engine::FaultyDisk::Calls; ++call)
+        report["calls_undisturbed"][engine::FaultyDisk::Name(static_cast<engine::FaultyDisk::Call>(call))] =
+            tally.calls[static_cast<std::size_t>(call)];
     report["calls_failed"] = tally.failed;
     return errors;
 }

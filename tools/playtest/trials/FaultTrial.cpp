@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -149,9 +148,7 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
     const fs::path undisturbed = folder.Path() / "undisturbed";
     const Child::Shared<Counts> counts;
     Expect(Play(undisturbed, seed, battles, nullptr, *counts), "The undisturbed campaign");
-    const auto total = counts->calls;
-    for (const std::int64_t calls : total)
-        tally.calls += calls;
+    const auto total = tally.calls = counts->calls;
     Audit(undisturbed, folder.Path() / "undisturbed.txt", "The start after the undisturbed campaign");
     const std::string expected = ReadAll(folder.Path() / "undisturbed.txt");
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/storage/FaultyDisk.h"
+
+#include <array>
 #include <cstdint>
 
 /// Plays a short campaign from a fresh save on a disk that fails at its Nth read, write, sync, truncation or
@@ -11,9 +14,11 @@ namespace FaultTrial {
 
 struct Tally {
     int runs = 0;
-    int lasting = 0;         ///< Runs whose fault lasted to the end of the campaign.
-    int refusedStarts = 0;   ///< Runs whose first start was refused, naming the save, as its files could not be read.
-    std::int64_t calls = 0;  ///< The calls of all kinds that the undisturbed campaign made.
+    int lasting = 0;       ///< Runs whose fault lasted to the end of the campaign.
+    int refusedStarts = 0; ///< Runs whose first start was refused, naming the save, as its files could not be read.
+    /// The calls of each kind that the undisturbed campaign made, in the order of FaultyDisk::Call. The faults fall
+    /// from the first of a kind to the last.
+    std::array<std::int64_t, engine::FaultyDisk::Calls> calls{};
     std::int64_t failed = 0; ///< The calls made to fail, over all runs.
 };
 
