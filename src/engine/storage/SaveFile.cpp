@@ -16,7 +16,8 @@ constexpr std::size_t LongestSuffix = 24;
 
 /// What a file that is not what SQLite can open is instead.
 std::string NotAFile(const fs::path& path) {
-    return fs::is_directory(path) ? "it is a folder" : "it is not a file";
+    std::error_code error;
+    return fs::is_directory(path, error) ? "it is a folder" : "it is not a file";
 }
 
 } // namespace
@@ -76,7 +77,7 @@ std::string SaveFile::OpenSave(SaveDatabase::Contents& contents) {
     if (const fs::file_status found = fs::symlink_status(file); !fs::exists(found)) {
         if (fs::exists(fs::symlink_status(copy)))
             problem = fmt::format("{} is missing", file.string());
-    } else if (!fs::is_regular_file(fs::status(file))) {
+    } else if (!SaveFolder::IsFile(file)) {
         problem = fmt::format("{} is damaged ({})", file.string(), NotAFile(file));
     } else {
         try {
@@ -90,7 +91,7 @@ std::string SaveFile::OpenSave(SaveDatabase::Contents& contents) {
     }
     if (problem.empty())
         return problem;
-    if (fs::exists(fs::symlink_status(copy)) && !fs::is_regular_file(fs::status(copy)))
+    if (SaveFolder::Exists(copy) && !SaveFolder::IsFile(copy))
         throw std::runtime_error(fmt::format("{}, and {}, the copy kept to take its place, cannot be used ({}); both "
                                              "are left as they are",
                                              problem, copy.string(), NotAFile(copy)));
@@ -147,8 +148,7 @@ void SaveFile::Reopen(const std::string& refusal) {
     database.reset();
     folder.Restore();
     std::string damage;
-    if (const fs::file_status found = fs::symlink_status(file);
-        fs::exists(found) && !fs::is_regular_file(fs::status(file))) {
+    if (const fs::file_status found = fs::symlink_status(file); fs::exists(found) && !SaveFolder::IsFile(file)) {
         damage = NotAFile(file);
     } else if (fs::exists(found)) {
         SaveDatabase::Contents contents;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -27,6 +28,14 @@ void RemoveWithCompanions(const fs::path& path) {
     fs::remove(path, ignored);
     for (const char* suffix : SaveFolder::Companions)
         fs::remove(SaveFolder::WithSuffix(path, suffix), ignored);
+}
+
+/// Whatever else a file holds, it cannot be a save: a cheap look before a copy is made to try it.
+bool HasDatabaseHeader(const fs::path& path) {
+    constexpr std::string_view Header{"SQLite format 3\0", 16};
+    std::ifstream file(path, std::ios::binary);
+    char start[Header.size()] = {};
+    return file.read(start, sizeof start) && std::string_view(start, sizeof start) == Header;
 }
 
 /// The time of the last change to the file or its log.
@@ -106,7 +115,7 @@ void SaveFolder::Restore() {
 void SaveFolder::MoveOddCompanionsAside() const {
     for (const char* suffix : Companions) {
         const fs::path companion = WithSuffix(file, suffix);
-        if (const fs::file_status status = fs::status(companion); fs::exists(status) && !fs::is_regular_file(status)) {
+        if (Exists(companion) && !IsFile(companion)) {
             const fs::path moved = WithSuffix(FreeAsideName(), suffix);
             fs::rename(companion, moved);
             Log::Notice(fmt::format("{} is not a file; moved to {}", companion.string(), moved.string()));
@@ -176,7 +185,7 @@ std::optional<fs::path> SaveFolder::FindNewer(std::int64_t generation, bool save
     std::optional<fs::path> newest;
     std::int64_t newestChanged = 0;
     for (const fs::path& other : others) {
-        if (!fs::is_regular_file(fs::symlink_status(other)))
+        if (!IsFile(other) || !HasDatabaseHeader(other))
             continue;
         std::optional<SaveDatabase::Contents> contents;
         try {

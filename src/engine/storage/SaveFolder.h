@@ -25,6 +25,15 @@ public:
     static std::filesystem::path WithSuffix(std::filesystem::path file, const std::string& suffix) {
         return file += suffix;
     }
+    /// A regular file or a link to one, unlike a folder, a device, a pipe or a link that leads nowhere or in a loop.
+    static bool IsFile(const std::filesystem::path& path) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(std::filesystem::status(path, error));
+    }
+    static bool Exists(const std::filesystem::path& path) {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    }
 
     /// What is at a path, to tell whether it is still the file that was written there.
     struct Identity {

@@ -224,16 +224,20 @@ TEST_F(FailingDisk, AFolderThatCannotBeWrittenForAWhileIsWrittenOnceItCan) {
     EXPECT_THAT(Aside(), testing::IsEmpty());
 }
 
-TEST_F(FailingDisk, ASaveThatIsALinkToADeviceIsNamedAndMovedAside) {
+TEST_F(FailingDisk, ASaveThatIsALinkToADeviceOrInALoopIsNamedAndMovedAside) {
     Settings::SetInt("coins", 12);
     Restart(folder.Path());
-    Restart();
-    fs::remove(file);
-    fs::create_symlink("/dev/null", file);
-    Restart(folder.Path());
-    EXPECT_EQ(Settings::GetInt("coins"), 12);
-    EXPECT_THAT(Logged(), testing::Contains(HasSubstr(file.string() + " is damaged (it is not a file)")));
-    EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged-1"));
+    int number = 0;
+    for (const fs::path& target : {fs::path("/dev/null"), file}) {
+        SCOPED_TRACE(target.string());
+        Restart();
+        fs::remove(file);
+        fs::create_symlink(target, file);
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 12);
+        EXPECT_THAT(Logged(), testing::Contains(HasSubstr(file.string() + " is damaged (it is not a file)")));
+        EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged-" + std::to_string(++number)));
+    }
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
