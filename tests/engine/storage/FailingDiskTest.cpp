@@ -88,7 +88,6 @@ TEST_F(FailingDisk, AFailingCallIsNoDamageAndTheNextWriteThatGoesThroughWritesEv
     } cases[] = {
         {"six writes", {.call = Call::Write, .calls = 6}},
         {"eight writes refused", {.call = Call::Write, .calls = 8, .error = EACCES}},
-        {"a write whose reason is lost", {.call = Call::Write, .error = 0}},
         {"writes for a while", {.call = Call::Write, .first = 3, .calls = 40}},
         {"a sync", {.call = Call::Sync}},
         {"syncs for a while", {.call = Call::Sync, .calls = 10}},
@@ -210,6 +209,14 @@ TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
             EXPECT_EQ(Started(), played);
         }
     }
+}
+
+TEST_F(FailingDisk, AnIoErrorWhoseReasonIsLostIsNotTakenForAFullDisk) {
+    Play(StepsBetweenSyncs);
+    Fail({.call = Call::Write, .calls = FaultyDisk::Lasting, .error = 0});
+    Play(StepsFailing);
+    EXPECT_THAT(Reports(), testing::ElementsAre(testing::AllOf(HasSubstr("cannot be saved just now"),
+                                                               HasSubstr(file.string() + ": disk I/O error"))));
 }
 
 TEST_F(FailingDisk, AFolderThatCannotBeWrittenForAWhileIsWrittenOnceItCan) {
