@@ -52,7 +52,7 @@ Engine::Engine(const Options& options) {
 
 Engine::~Engine() {
     World::Current().Clear(true);
-    Settings::Sync();
+    Settings::Sync(Settings::Keys::All);
     work.clear();
     detail::RunShutdown();
 }
@@ -102,7 +102,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Quit() {
     World::Current().TellQuit();
-    Settings::Sync();
+    Settings::Sync(Settings::Keys::All);
 }
 
 void Engine::Run(Phase phase) {

@@ -63,6 +63,7 @@ TEST_F(SavedCards, ARecordOfAnyTypeKeepsTheHero) {
         PrefsManager::AddHeroCard(hero);
         EXPECT_EQ(PrefsManager::GetHeroCardData(hero), record.WithOneMoreCard()) << value;
     }
+    Restart();
 }
 
 TEST_F(Progress, CountersRiseByOneAndStopAtTheLargestInteger) {

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/storage/FaultyDisk.h"
 #include "play/PlayTest.h"
 #include "support/SmallDisk.h"
 
@@ -17,6 +18,8 @@ Save Wins() {
 
 class AllButFullDisk : public PlayTest {
 protected:
+    /// The game ends before its disk goes.
+    ~AllButFullDisk() override { session.reset(); }
     void SetUp() override {
         if (!disk.Mounted())
             GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
@@ -36,24 +39,40 @@ TEST_F(AllButFullDisk, KeepsEveryWin) {
     EXPECT_THAT(logged, testing::Not(testing::Contains(HasSubstr("cannot be saved"))));
 }
 
-TEST_F(AllButFullDisk, StartsFromTheSaveWhenFullAndSavesOnceThereIsRoom) {
-    Launch({}, {.saveDir = disk.Path()});
+class DiskWithoutRoom : public PlayTest {
+protected:
+    ~DiskWithoutRoom() override { session.reset(); }
+
+    void Fill() {
+        disk.Fail({.call = FaultyDisk::Call::Write,
+                   .first = disk.Count(FaultyDisk::Call::Write) + 1,
+                   .calls = FaultyDisk::Lasting,
+                   .error = ENOSPC});
+    }
+
+    std::vector<std::string> logged;
+    const Log::Listener listener{[this](const LogLine& line) { logged.push_back(line.message); }};
+    FaultyDisk disk;
+};
+
+TEST_F(DiskWithoutRoom, StartsFromTheSaveWhenFullAndSavesOnceThereIsRoom) {
+    Launch({}, {.saveDir = folder.Path()});
     PlayBattles(1);
     const Save saved = Wins();
     session.reset();
 
-    disk.Fill(4096);
+    Fill();
     logged.clear();
-    Launch({}, {.saveDir = disk.Path()});
+    Launch({}, {.saveDir = folder.Path()});
     EXPECT_EQ(Wins(), saved);
     PlayBattles(1);
     EXPECT_THAT(logged, testing::Contains(HasSubstr("until there is room")).Times(1));
 
-    disk.Empty();
+    disk.Heal();
     PlayBattles(1);
     const Save wins = Wins();
     session.reset();
-    Launch({}, {.saveDir = disk.Path()});
+    Launch({}, {.saveDir = folder.Path()});
     EXPECT_EQ(Wins(), wins);
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/SizeOption.h"
 #include "engine/base/Failures.h"
+#include "engine/storage/FaultyDisk.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/bot/Monkey.h"
+#include "playtest/trials/FaultTrial.h"
 #include "playtest/trials/KillTrial.h"
 #include "playtest/trials/MutationTrial.h"
 
@@ -75,6 +77,19 @@ int TryKills(std::uint64_t seed, int count, Report& report) {
     return errors;
 }
 
+int TryFaults(std::uint64_t seed, int count, int battles, Report& report) {
+    FaultTrial::Tally tally;
+    const int errors = Attempt([&] { FaultTrial::Run(seed, count, battles, tally); });
+    report["runs"] = tally.runs;
+    report["lasting_faults"] = tally.lasting;
+    report["refused_starts"] = tally.refusedStarts;
+    for (int call = 0; call < engine::FaultyDisk::Calls; ++call)
+        report["calls_undisturbed"][engine::FaultyDisk::Name(static_cast<engine::FaultyDisk::Call>(call))] =
+            tally.calls[static_cast<std::size_t>(call)];
+    report["calls_failed"] = tally.failed;
+    return errors;
+}
+
 int TryMutations(std::uint64_t seed, int count, const std::string& only, Report& report) {
     MutationTrial::Tally tally;
     const int errors = Attempt([&] { tally = MutationTrial::Run(seed, count, only); });
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
     std::string ads = "skip";
     std::int64_t monkeyFrames = 0;
     int count = 0;
+    int faultBattles = 0;
     std::string only;
 
     CLI::App app("Plays Torvane without a display. The last line of its output is JSON.", "playtest");
@@ -130,7 +146,10 @@ int main(int argc, char** argv) {
     CLI::App& killing = *app.add_subcommand("kill", "Kills campaigns with SIGKILL and checks that nothing is lost");
     CLI::App& mutating = *app.add_subcommand("mutate", "Damages copies of content files, which must not crash it");
     mutating.add_option("--only", only, "Only the files whose path in content/ starts with this");
-    for (CLI::App* trial : {&killing, &mutating}) {
+    CLI::App& faulting =
+        *app.add_subcommand("faults", "Plays campaigns on a disk that fails at the Nth call; nothing may be lost");
+    faulting.add_option("--battles", faultBattles, "How long each campaign is")->required();
+    for (CLI::App* trial : {&killing, &mutating, &faulting}) {
         trial->footer("")->add_option("--count", count, "How many times")->required();
         trial->add_option("--seed", options.seed, "Fixes the choices")->capture_default_str();
     }
@@ -151,6 +170,8 @@ int main(int argc, char** argv) {
         return Conclude(report, TryKills(options.seed, count, report));
     if (mutating.parsed())
         return Conclude(report, TryMutations(options.seed, count, only, report));
+    if (faulting.parsed())
+        return Conclude(report, TryFaults(options.seed, count, faultBattles, report));
 
     std::optional<Session> session;
     int errors = Attempt([&] { session.emplace(options); });

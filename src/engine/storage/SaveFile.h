@@ -1,86 +1,84 @@
 #pragma once
 
-#include "engine/storage/Settings.h"
+#include "engine/storage/SaveDatabase.h"
+#include "engine/storage/SaveFolder.h"
 
 #include <memory>
+#include <optional>
 #include <set>
-
-struct sqlite3;
 
 namespace engine {
 
-/// "progress.db" in the save folder, held by one game at a time. A damaged file is moved aside with its journal and
-/// log, as they were found, and replaced by the copy made at the last good start. The log is folded back into the
-/// file every few dozen pages and keeps the room it has taken, so that a disk that fills up later still has room
-/// for the next write.
+/// The saved progress on the disk: "progress.db" in the save folder, through one connection. While the game runs,
+/// the values in memory are the truth and the file follows them. The file is in one of three states:
+/// - Current: it holds what was last written; a write stores the changed keys.
+/// - InDoubt: it is open but may lack some of what the game holds, as after a write refused for want of room; the
+///   next write stores every key.
+/// - Closed: no file is open, as after an I/O or permission error, or because the file on disk is no longer the one
+///   written (gone, shorter, another in its place, changed by another program), which each write checks first. The
+///   next write opens what is there, or a fresh file, and stores every key.
+/// Only a damaged file is moved aside, and a fresh one takes its place with every key. Anything else that refuses a
+/// write keeps the file as it is, and the write is tried again.
+///
+/// At the start the newest sound file among the save, the copy made at the last good start and what was moved aside
+/// is read. Newest is the highest generation, which each file keeps in its header: each run of the game writes one
+/// above that of the file it started from, so that the save it writes is newer than the copy made at its start and
+/// than what it moved aside. The save wins a tie, and of the others the one changed last.
 class SaveFile {
 public:
-    using Values = std::map<std::string, Settings::Value>;
+    using Values = SaveDatabase::Values;
+    enum class Scope { Changes, Everything };
 
-    /// The disk has no room for the write; it can be tried again once there is.
-    struct NoRoom : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
-
-    /// Reads the file into `values`. Throws when the folder cannot be used, another game has it, or a damaged file
-    /// has no usable copy to take its place.
+    /// Reads the save into `values`. Throws when the folder cannot be used, another game has it, the save cannot be
+    /// read just now, or a damaged save has no usable file to take its place.
     SaveFile(const std::filesystem::path& folder, Values& values);
+    ~SaveFile();
 
-    /// Stores the `changed` keys of `values` in one transaction, deleting those it lacks. A file that refuses the
-    /// write for any reason but a full disk is damaged: it is moved aside and a fresh one holds all of `values`.
-    /// Throws NoRoom on a full disk, and std::runtime_error when even a fresh file cannot be written.
-    void Write(const Values& values, const std::set<std::string>& changed);
-    /// Waits until what was written is on the disk. Throws on failure.
-    void Flush();
+    /// Stores the `changed` keys of `values` in one transaction, deleting those it lacks; every key when the scope
+    /// is Everything or the file is not Current. Throws SaveError, naming the file.
+    void Write(const Values& values, const std::set<std::string>& changed, Scope scope);
+    /// Waits until what was written is on the disk, writing every key first unless the file is Current. Throws
+    /// SaveError, naming the file.
+    void Flush(const Values& values);
 
-    /// True when the start found too little room on the disk to keep a copy of the save.
+    /// True when the start found too little room on the disk to keep a copy of the save or to make it ready.
     bool StartedWithoutRoom() const { return startedWithoutRoom; }
 
 private:
-    /// Held until the process ends, however it ends.
-    class FolderLock {
-    public:
-        explicit FolderLock(const std::filesystem::path& folder);
-        FolderLock(const FolderLock&) = delete;
-        ~FolderLock();
+    enum class State { Current, InDoubt, Closed };
 
-    private:
-        int descriptor;
-    };
+    /// Chooses the newest sound file and puts it in the save's place. Gives what it holds.
+    SaveDatabase::Contents Start();
+    /// Opens the save into `contents`, unless it is missing or damaged: then it is moved aside, and the reason, which
+    /// the log tells, is given.
+    std::string OpenSave(SaveDatabase::Contents& contents);
+    /// Puts a whole copy of `newest` in the save's place, and opens it into `contents`.
+    void PutInPlace(const std::filesystem::path& newest, SaveDatabase::Contents& contents);
+    /// Reads a file beside the save on a scratch copy, which leaves it as it is, and with `draft` writes it whole
+    /// there. Empty when it is not a sound save; throws when it cannot be read.
+    std::optional<SaveDatabase::Contents> Inspect(const std::filesystem::path& path,
+                                                  const std::filesystem::path* draft);
+    /// Makes the file ready for the game's writes, and keeps a copy of it.
+    void Settle();
+    /// Closed to InDoubt: opens what is at the save's path, moving it aside if it is damaged, or a fresh file.
+    void Reopen(const std::string& refusal);
+    /// After `refusal`, sets the state that it leaves and gives the error to throw.
+    SaveError Refused(const SaveError& refusal);
+    void Store(const Values& values, const std::set<std::string>& changed, Scope scope);
+    /// As the public Write, first moving the file aside when it has a `flaw`.
+    void Write(const Values& values, const std::set<std::string>& changed, Scope scope, const std::string& flaw);
+    /// What is on the disk is what was last written.
+    bool StillWritten() const;
+    void Remember();
 
-    struct Closer {
-        void operator()(sqlite3* database) const;
-    };
-
-    Values Read();
-    Values ReadOpened(bool mustHaveTable);
-    void Open(const std::filesystem::path& path);
-    /// Throws Damaged when a journal beside the file leaves it unsound once played.
-    void CheckJournal();
-    /// Makes the table and sets how the log is kept. Throws NoRoom on a full disk.
-    void Prepare();
-    Values Recover(const std::string& problem);
-    /// Moves the file and its companions aside under a name that is free, which it gives.
-    std::filesystem::path MoveAside();
-    /// Moves `path`, a companion of the file, aside under a free name, which it gives. For the file itself it only
-    /// gives the name.
-    std::filesystem::path MoveAside(const std::filesystem::path& path) const;
-    void KeepCopy();
-    /// Why the file, which opened, cannot take the game's writes; empty when it can.
-    std::string Flaw();
-    void Store(const Values& values, const std::set<std::string>& changed);
-    void Replace(const Values& values, const std::string& refusal);
-
-    FolderLock lock;
-    std::filesystem::path file;
-    std::filesystem::path copy;
-    std::unique_ptr<sqlite3, Closer> database;
+    SaveFolder folder;
+    std::unique_ptr<SaveDatabase> database;
+    State state = State::Closed;
+    /// What this run's writes stamp in the file.
+    std::int64_t generation = 1;
+    SaveFolder::Identity written;
+    SaveFolder::Identity writtenLog;
     bool startedWithoutRoom = false;
-    bool prepared = false;
-    /// The file is fresh and lacks what was not changed since.
-    bool needsAll = false;
-    /// A fresh file refused too, so the folder is at fault, not the file: it is not replaced again.
-    bool freshRefused = false;
 };
 
 } // namespace engine

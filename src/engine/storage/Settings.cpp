@@ -15,24 +15,28 @@ struct Store {
     std::unique_ptr<SaveFile> file;
     /// Since the last write that went through. A failure is reported once, when it begins.
     bool failing = false;
+    /// A wait for the disk failed, and is tried again with the write.
+    bool waitOwed = false;
     int framesUntilRetry = 0;
 
-    bool Save(bool waitForDisk) {
-        if (!file || (changed.empty() && !waitForDisk))
+    bool Save(bool waitForDisk, SaveFile::Scope scope) {
+        waitForDisk |= waitOwed;
+        if (!file || (changed.empty() && !waitForDisk && !failing && scope == SaveFile::Scope::Changes))
             return !failing;
         try {
-            if (!changed.empty())
-                file->Write(values, changed);
+            file->Write(values, changed, scope);
             changed.clear();
             if (waitForDisk)
-                file->Flush();
-            failing = false;
-        } catch (const SaveFile::NoRoom& error) {
-            Fail(std::string("Progress cannot be saved until there is room on the disk, and is saved as soon as "
-                             "there is: ") +
-                 error.what());
-        } catch (const std::exception& error) {
-            Fail(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
+                file->Flush(values);
+            failing = waitOwed = false;
+        } catch (const SaveError& error) {
+            waitOwed = waitForDisk;
+            if (error.refusal == Refusal::NoRoom)
+                Fail(std::string("Progress cannot be saved until there is room on the disk, and is saved as soon "
+                                 "as there is: ") +
+                     error.what());
+            else
+                Fail(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
         }
         return !failing;
     }
@@ -100,8 +104,8 @@ const std::map<std::string, Value>& All() {
     return PerRun<Store>().values;
 }
 
-bool Sync() {
-    return PerRun<Store>().Save(true);
+bool Sync(Keys keys) {
+    return PerRun<Store>().Save(true, keys == Keys::All ? SaveFile::Scope::Everything : SaveFile::Scope::Changes);
 }
 
 void Open(const std::filesystem::path& folder) {
@@ -115,7 +119,7 @@ void Open(const std::filesystem::path& folder) {
 
 void Commit() {
     if (Store& store = PerRun<Store>(); !store.failing || --store.framesUntilRetry <= 0)
-        store.Save(false);
+        store.Save(false, SaveFile::Scope::Changes);
 }
 
 } // namespace engine::Settings

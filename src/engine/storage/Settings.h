@@ -35,8 +35,10 @@ inline void SetFlag(const std::string& key, bool on = true) {
 
 const std::map<std::string, Value>& All();
 
-/// Commits what is written so far and waits for the disk. False when that failed; it is tried again later.
-bool Sync();
+enum class Keys { Changed, All };
+/// Commits what is written so far, or with Keys::All every key, as a quit does, and waits for the disk. False when
+/// that failed; it is tried again later.
+bool Sync(Keys keys = Keys::Changed);
 
 /// For the engine. Until Open, values live in memory only. Open throws when the folder cannot be used.
 void Open(const std::filesystem::path& folder);

@@ -1,9 +1,9 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/storage/FaultyDisk.h"
 #include "engine/storage/SaveFile.h"
-#include "support/EngineTest.h"
+#include "engine/storage/SavedProgress.h"
 #include "support/FullDisk.h"
-#include "support/SmallDisk.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -15,31 +15,6 @@
 using namespace engine;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
-
-namespace {
-
-struct SavedProgress : EngineTest {
-    SavedProgress() { Restart(folder.Path()); }
-
-    /// Runs SQL on the save while no game has it.
-    void Change(const std::string& sql) const {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream stream(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
-
-    TemporaryFolder folder;
-    const fs::path file = folder.Path() / "progress.db";
-};
-
-} // namespace
 
 TEST_F(SavedProgress, LastsAcrossRunsAndAValueOfAnotherTypeReadsAsTheDefault) {
     Settings::SetInt("coins", 12);
@@ -107,6 +82,7 @@ TEST_F(SavedProgress, AFailedWriteIsReportedOnceAndRetried) {
     fs::copy(folder.Path(), snapshot.Path());
     Restart(snapshot.Path());
     EXPECT_EQ(Settings::GetInt("coins"), 12);
+    Restart();
 }
 
 TEST_F(SavedProgress, ASecondGameOnTheSameFolderIsRefused) {
@@ -123,12 +99,11 @@ TEST_F(SavedProgress, AFolderThatCannotHoldTheSaveIsRefusedWithTheReason) {
     EXPECT_THAT([&] { SaveFile(deep, values); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("characters long")));
 
-    const SmallDisk disk(1 << 20);
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a small disk needs the administrator's rights";
-    SaveFile(disk.Path(), values);
-    disk.MakeReadOnly();
-    EXPECT_THAT([&] { SaveFile(disk.Path(), values); },
+    const TemporaryFolder other;
+    SaveFile(other.Path(), values);
+    FaultyDisk disk;
+    disk.Fail({.call = FaultyDisk::Call::Open, .calls = FaultyDisk::Lasting, .error = EROFS});
+    EXPECT_THAT([&] { SaveFile(other.Path(), values); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Read-only file system")));
 }
 
@@ -250,4 +225,27 @@ TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
     EXPECT_EQ(Read(aside), foundFile);
     EXPECT_EQ(Read(aside + "-journal"), text);
     EXPECT_EQ(Read(aside + "-wal"), "stale");
+}
+
+// As the game left a sound file aside when it took an I/O error for damage.
+TEST_F(SavedProgress, AStartGoesOnFromTheNewestSoundFileWhateverLiesInItsPlace) {
+    Settings::SetInt("coins", 1);
+    Restart(folder.Path());
+    const std::string older = Read(file.string() + ".good");
+    Settings::SetInt("coins", 2);
+    const std::string aside = file.string() + ".damaged-1";
+    for (const bool olderInItsPlace : {false, true}) {
+        SCOPED_TRACE(olderInItsPlace);
+        Restart();
+        fs::rename(file, aside);
+        if (olderInItsPlace)
+            std::ofstream(file, std::ios::binary) << older;
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 2);
+        EXPECT_THAT(Logged().back(), HasSubstr("Going on from " + aside));
+        Restart();
+        fs::remove(aside);
+        Restart(folder.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 2);
+    }
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+/// A game whose save is kept in a folder of its own.
+struct SavedProgress : EngineTest {
+    SavedProgress() { Restart(folder.Path()); }
+    /// The run ends before its folder goes.
+    ~SavedProgress() override { Restart(); }
+
+    /// Runs SQL on the save while no game has it.
+    void Change(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    /// What was moved aside as damaged.
+    std::vector<std::filesystem::path> Aside() const {
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("progress.db.damaged"))
+                aside.push_back(entry.path());
+        return aside;
+    }
+
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "progress.db";
+};

@@ -1,0 +1,197 @@
+#include "playtest/trials/FaultTrial.h"
+
+#include "core/progress/Strings.h"
+#include "engine/storage/FaultyDisk.h"
+#include "engine/storage/Settings.h"
+#include "playtest/Session.h"
+#include "playtest/TemporaryFolder.h"
+#include "playtest/bot/Campaign.h"
+#include "playtest/trials/Child.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace FaultTrial {
+namespace {
+
+namespace fs = std::filesystem;
+using Call = FaultyDisk::Call;
+/// What a campaign's disk counted.
+struct Counts {
+    std::array<std::int64_t, FaultyDisk::Calls> calls{};
+    std::int64_t failures = 0;
+};
+
+constexpr Call Kinds[] = {Call::Write, Call::Sync, Call::Read, Call::Truncate, Call::Open};
+constexpr int KindCount = std::size(Kinds);
+/// Of the faults of a kind, one in this many lasts to the end; the others alternate between the windows' lengths.
+constexpr int LastingEvery = 3;
+constexpr std::int64_t WindowCalls[] = {1, 6};
+/// In turn. A full disk shows as its own refusal.
+constexpr int Errors[] = {EIO, EIO, EACCES, ENOSPC};
+
+/// One line a key, with its type and value, so that two saves compare as texts.
+std::string Describe(const Settings::Value& value) {
+    return std::visit(
+        [&](const auto& held) -> std::string {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "none";
+            else
+                return fmt::format("{} {}", value.index(), held);
+        },
+        value);
+}
+
+std::string Describe(const std::map<std::string, Settings::Value>& save) {
+    std::string text;
+    for (const auto& [key, value] : save)
+        text += fmt::format("{}\t{}\n", key, Describe(value));
+    return text;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The line of `key` in a described save, or "none".
+std::string Line(const std::string& described, const std::string& key) {
+    std::istringstream lines(described);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(key + "\t"))
+            return line;
+    return key + "\tnone";
+}
+
+int Cleared(const std::string& described) {
+    const std::string line = Line(described, GameSystem::Strings::Prefs::TotalClearedLevels);
+    int cleared = 0;
+    std::sscanf(line.c_str() + line.find('\t'), "\t0 %d", &cleared);
+    return cleared;
+}
+
+/// The first key on which two described saves differ.
+std::string FirstDifference(const std::string& expected, const std::string& found) {
+    std::istringstream lines(expected + found);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string key = line.substr(0, line.find('\t'));
+        if (Line(expected, key) != Line(found, key))
+            return fmt::format("{} where the undisturbed campaign has {}", Line(found, key), Line(expected, key));
+    }
+    return "nothing";
+}
+
+void Expect(const Child::Ending& ending, const std::string& what) {
+    if (ending.kind != Child::Ending::Kind::Exited || ending.status != 0)
+        throw std::runtime_error(fmt::format("{}: {}", what, ending.Describe()));
+}
+
+/// Starts the game on `saveDir` on a sound disk, and describes what it reads into `record`.
+void Audit(const fs::path& saveDir, const fs::path& record, const std::string& what) {
+    Expect(Child::Run([&] {
+               const Session session({.saveDir = saveDir});
+               std::ofstream(record) << Describe(Settings::All());
+               return 0;
+           }),
+           what);
+}
+
+/// Plays the campaign on a disk with `fault`, and counts its calls.
+Child::Ending Play(const fs::path& saveDir, std::uint64_t seed, int battles, const FaultyDisk::Fault* fault,
+                   Counts& counts) {
+    return Child::Run([&] {
+        FaultyDisk disk;
+        if (fault)
+            disk.Fail(*fault);
+        {
+            Session session({.saveDir = saveDir, .seed = seed});
+            Campaign(session, {.goal = Campaign::Goal::Battles, .battles = battles}).Play();
+            session.GetEngine().Quit();
+        }
+        for (int kind = 0; kind < FaultyDisk::Calls; ++kind)
+            counts.calls[static_cast<std::size_t>(kind)] = disk.Count(static_cast<Call>(kind));
+        counts.failures = disk.Failures();
+        return 0;
+    });
+}
+
+/// The most levels cleared in any of the save's files that a start reads on its own, as a sound save.
+int MostClearedInAFile(const fs::path& saveDir, const fs::path& scratch) {
+    int most = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(saveDir)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("progress.db") || !entry.is_regular_file() || name.ends_with("-wal") ||
+            name.ends_with("-journal") || name.ends_with("-shm"))
+            continue;
+        const fs::path alone = scratch / "alone";
+        fs::remove_all(alone);
+        fs::create_directories(alone);
+        fs::copy_file(entry.path(), alone / "progress.db");
+        for (const char* suffix : {"-wal", "-journal"})
+            if (fs::path companion = fs::path(entry.path()) += suffix; fs::is_regular_file(companion))
+                fs::copy_file(companion, alone / (std::string("progress.db") + suffix));
+        Audit(alone, scratch / "alone.txt", "Reading " + name + " alone");
+        most = std::max(most, Cleared(ReadAll(scratch / "alone.txt")));
+    }
+    return most;
+}
+
+} // namespace
+
+void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
+    const TemporaryFolder folder;
+    const fs::path undisturbed = folder.Path() / "undisturbed";
+    const Child::Shared<Counts> counts;
+    Expect(Play(undisturbed, seed, battles, nullptr, *counts), "The undisturbed campaign");
+    const auto total = tally.calls = counts->calls;
+    Audit(undisturbed, folder.Path() / "undisturbed.txt", "The start after the undisturbed campaign");
+    const std::string expected = ReadAll(folder.Path() / "undisturbed.txt");
+
+    const int runsOfAKind = (runs + KindCount - 1) / KindCount;
+    for (int run = 0; run < runs; ++run) {
+        const Call call = Kinds[run % KindCount];
+        const int turn = run / KindCount;
+        const std::int64_t calls = total[static_cast<std::size_t>(call)];
+        if (calls == 0)
+            continue;
+        const bool lasting = turn % LastingEvery == 1;
+        const FaultyDisk::Fault fault{.call = call,
+                                      .first = 1 + (runsOfAKind > 1 ? turn * (calls - 1) / (runsOfAKind - 1) : 0),
+                                      .calls =
+                                          lasting ? FaultyDisk::Lasting : WindowCalls[turn % std::size(WindowCalls)],
+                                      .error = Errors[turn % std::size(Errors)]};
+        const std::string what =
+            fmt::format("A fault at {} call {} of {} ({}, {})", FaultyDisk::Name(call), fault.first, calls,
+                        lasting ? "to the end" : fmt::format("for {}", fault.calls), strerror(fault.error));
+        const fs::path saveDir = folder.Path() / "disturbed";
+        fs::remove_all(saveDir);
+        ++tally.runs;
+        tally.lasting += lasting;
+
+        *counts = {};
+        const Child::Ending ending = Play(saveDir, seed, battles, &fault, *counts);
+        const bool refused = ending.kind == Child::Ending::Kind::Exited && ending.status == Child::Threw &&
+                             ending.output.find("progress.db: cannot be opened") != std::string::npos;
+        if (!refused)
+            Expect(ending, what);
+        tally.refusedStarts += refused;
+        tally.failed += counts->failures;
+
+        Audit(saveDir, folder.Path() / "disturbed.txt", what + ", then a start");
+        const std::string found = ReadAll(folder.Path() / "disturbed.txt");
+        if (lasting || refused) {
+            if (const int most = MostClearedInAFile(saveDir, folder.Path()); Cleared(found) < most)
+                throw std::runtime_error(fmt::format("{}: the start has {} levels cleared, and a sound file {}", what,
+                                                     Cleared(found), most));
+        } else if (found != expected) {
+            throw std::runtime_error(fmt::format("{}: the start has {}", what, FirstDifference(expected, found)));
+        }
+    }
+}
+
+} // namespace FaultTrial
