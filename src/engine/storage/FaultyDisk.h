@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/SaveDisk.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -7,13 +9,13 @@
 
 namespace engine {
 
-/// A disk that fails on purpose, for the tests and trials of saved progress. While one exists, the save reaches its
-/// files through it: every call goes on to the real disk and is counted by kind, except that from a chosen call on
+/// A disk that fails on purpose, for the tests and trials of saved progress. While one exists, it judges the calls of
+/// the save's disk: every call goes on to the real disk and is counted by kind, except that from a chosen call on
 /// one kind fails with a chosen error, once or until Heal. No administrator's rights and no mounted filesystem are
 /// needed. One at a time, on the thread that saves.
 class FaultyDisk {
 public:
-    enum class Call { Open, Read, Write, Sync, Truncate };
+    using Call = SaveDisk::Call;
     static constexpr int Calls = 5;
     static constexpr std::int64_t Lasting = INT64_MAX;
 
@@ -42,10 +44,8 @@ public:
 
     static const char* Name(Call call);
 
-    /// What stands in front of SQLite's own file system.
-    struct System;
-
 private:
+    struct System;
     std::unique_ptr<System> system;
 };
 

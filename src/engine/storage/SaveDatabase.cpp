@@ -1,5 +1,6 @@
 #include "engine/storage/SaveDatabase.h"
 
+#include "engine/storage/SaveDisk.h"
 #include "engine/storage/SaveFolder.h"
 
 #include <fmt/format.h>
@@ -30,10 +31,11 @@ constexpr std::string_view TableMade = "CREATE TABLE settings(key TEXT PRIMARY K
 constexpr std::size_t WriteVersionAt = 18;
 constexpr char HighestWriteVersion = 2;
 
-/// The system's error number behind SQLite's last refusal, or 0 when it is lost. A failed commit leaves it with the
-/// file alone.
+/// The system's error number behind SQLite's last refusal, as the save's disk kept it, or 0 when it is lost.
 int SystemError(sqlite3* database) {
-    int error = database ? sqlite3_system_errno(database) : 0;
+    int error = SaveDisk::LastError();
+    if (error == 0 && database)
+        error = sqlite3_system_errno(database);
     if (error == 0 && database)
         sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
     return error;
@@ -72,8 +74,10 @@ std::string Problem(sqlite3* database, int result) {
 }
 
 int Check(sqlite3* database, int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
+        SaveDisk::Forget(); // A failure that SQLite got over is not the reason for a later one.
         return result;
+    }
     throw SaveError(Sort(database, result), Problem(database, result));
 }
 
@@ -196,6 +200,7 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Load(const fs::path& path, bool must
 }
 
 SaveDatabase::SaveDatabase(const fs::path& path) : path(path) {
+    SaveDisk::Install();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
