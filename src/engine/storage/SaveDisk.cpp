@@ -53,14 +53,16 @@ System& TheSystem() {
 }
 
 /// The real file's record follows this one, in the room that the file system asks SQLite to give.
-struct alignas(std::max_align_t) File {
+struct File {
     sqlite3_file base;
 
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     const sqlite3_io_methods& Methods() { return *Real()->pMethods; }
     static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 };
-static_assert(sizeof(File) % alignof(std::max_align_t) == 0, "the real file's record must be aligned");
+/// SQLite gives the room 8-byte aligned, which is what the real file's record needs too.
+constexpr std::size_t RoomAlignment = 8;
+static_assert(sizeof(File) % RoomAlignment == 0, "the real file's record must be aligned");
 
 /// Calls `real` on the file's real record unless the judge fails the call, and keeps the reason of a failure.
 template <class Method, class... Arguments>
