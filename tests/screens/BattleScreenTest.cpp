@@ -362,6 +362,35 @@ INSTANTIATE_TEST_SUITE_P(Wins, WinThenLossTest,
                                          WinThenLoss{"Invasion", true, -1, "Crates"}),
                          [](const testing::TestParamInfo<WinThenLoss>& info) { return std::string(info.param.name); });
 
+TEST_F(BattleScreenTest, AWinCountedWhileTheReviveOfferShowsStandsHoweverTheOfferEnds) {
+    struct Case {
+        bool invasion, declined;
+        const char* panel;
+    };
+    for (const Case& test : {Case{false, false, "Victory"}, Case{false, true, "Victory"}, Case{true, false, "Crates"},
+                             Case{true, true, "Crates"}}) {
+        Restart();
+        FinishOnboarding();
+        StartBattle(test.invasion);
+        EndBattle(false);
+        RunSeconds(5.4f); // Under a second of the offer is left, less than the screen waits after a win.
+        GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
+        if (test.declined)
+            TapOn("DeclineRevive");
+        RunSeconds(3);
+
+        const std::string name = std::string(test.panel) + (test.declined ? ", declined" : ", ran out");
+        EXPECT_TRUE(IsShown(test.panel)) << name;
+        EXPECT_FALSE(IsShown("Defeat")) << name;
+        EXPECT_EQ(Cleared(), 1) << name;
+        EXPECT_EQ(Settings::GetInt("FailedInvasions"), 0) << name;
+        EXPECT_EQ(
+            std::ranges::count_if(kit->events, [](const std::string& event) { return event.starts_with("LevelFail"); }),
+            0)
+            << name;
+    }
+}
+
 std::string EndingName(const testing::TestParamInfo<Ending>& info) {
     constexpr const char* names[] = {"Declined", "Multiplied", "Opened", "Killed"};
     return names[static_cast<int>(info.param)];
