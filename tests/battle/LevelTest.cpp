@@ -260,3 +260,19 @@ TEST_F(LevelTest, ATestEnvironmentPutsAReadyHeroIntoTheScene) {
 }
 
 } // namespace
+
+TEST_F(LevelTest, AFallenHeroWinsOnlyOnceRevivedWhereItLies) {
+    StartBattle();
+    const auto ends = Record<GameEvents::GameEnd>();
+    TheHero().ReceiveDamage(TheHero().MaxHealth() * 2);
+    Visit("Finish");
+    RunSeconds(2);
+    ASSERT_EQ(ends->size(), 1u);
+    EXPECT_FALSE(ends->front().isWin);
+    EXPECT_FALSE(TheHero().IsAlive());
+
+    GameEvents::Publish(GameEvents::RevivePlayer{});
+    RunSeconds(1);
+    ASSERT_EQ(ends->size(), 2u);
+    EXPECT_TRUE(ends->back().isWin);
+}

@@ -7,6 +7,8 @@
 #include "screens/battle/BattleViewController.h"
 #include "screens/shared/HeroPool.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 using namespace GameSystem;
 
@@ -361,6 +363,40 @@ INSTANTIATE_TEST_SUITE_P(Wins, WinThenLossTest,
                                          WinThenLoss{"OnboardingsInvasion", true, 2, "Crates"},
                                          WinThenLoss{"Invasion", true, -1, "Crates"}),
                          [](const testing::TestParamInfo<WinThenLoss>& info) { return std::string(info.param.name); });
+
+TEST_F(BattleScreenTest, AWinCountedWhileTheReviveOfferShowsStandsHoweverTheOfferEnds) {
+    struct Case {
+        bool invasion, declined;
+        int obStep; ///< Where the onboarding resumes; -1 when it is done.
+        const char* panel;
+    };
+    for (const Case& test :
+         {Case{false, false, -1, "Victory"}, Case{false, true, -1, "Victory"}, Case{false, false, 0, "Victory"},
+          Case{true, false, -1, "Crates"}, Case{true, true, -1, "Crates"}, Case{true, true, 2, "Crates"}}) {
+        Restart();
+        FinishOnboarding();
+        StartBattle(test.invasion);
+        if (test.obStep >= 0)
+            ResumeOnboardingAt(test.obStep);
+        EndBattle(false);
+        RunSeconds(5.4f); // Under a second of the offer is left, less than the screen waits after a win.
+        GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
+        if (test.declined)
+            TapOn("DeclineRevive");
+        RunSeconds(3);
+
+        const std::string name =
+            fmt::format("{}, {}, step {}", test.panel, test.declined ? "declined" : "ran out", test.obStep);
+        EXPECT_TRUE(IsShown(test.panel)) << name;
+        EXPECT_FALSE(IsShown("Defeat")) << name;
+        EXPECT_EQ(Cleared(), 1) << name;
+        EXPECT_EQ(Settings::GetInt("FailedInvasions"), 0) << name;
+        EXPECT_EQ(
+            std::ranges::count_if(kit->events, [](const std::string& event) { return event.starts_with("LevelFail"); }),
+            0)
+            << name;
+    }
+}
 
 std::string EndingName(const testing::TestParamInfo<Ending>& info) {
     constexpr const char* names[] = {"Declined", "Multiplied", "Opened", "Killed"};

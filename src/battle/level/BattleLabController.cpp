@@ -225,6 +225,9 @@ void BattleLabController::OnWayPointReached(const Collider& other) {
     const Player* visitor = other.GetInParents<Player>();
     if (!visitor || !visitor->Initialized() || !currentWaypoint || other.GetInParents<Projectile>())
         return;
+    // A fallen hero's body reaches nothing: a revive brings it back to where it lies, and the waypoint counts then.
+    if (!player->ActorHero()->IsAlive())
+        return;
 
     GameEvents::Publish(GameEvents::WaypointReached{currentWaypoint});
     player->ActorHero()->ResetHealth();

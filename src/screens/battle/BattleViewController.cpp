@@ -159,15 +159,19 @@ void BattleViewController::OnGameEnd(bool isWin, Ref<HeroData> battleHero) {
         return;
     hero = battleHero;
     // A counted win is saved already, so a loss that follows it within the wait is shown as that win.
-    isWin = isWin || winCounted;
-    if (isWin && isInvasion)
-        ActivateInvasionWin(false);
-    else if (isWin)
-        ActivateWin(BaseCoins());
+    if (isWin || winCounted)
+        ShowWin();
     else if (revive.IsUsed())
         ActivateLose();
     else
         ActivateRevive(true);
+}
+
+void BattleViewController::ShowWin() {
+    if (isInvasion)
+        ActivateInvasionWin(false);
+    else
+        ActivateWin(BaseCoins());
 }
 
 void BattleViewController::ActivateRevive(bool state) {
@@ -189,6 +193,9 @@ bool BattleViewController::EndBattle() {
 }
 
 void BattleViewController::ActivateLose() {
+    // A win counted while the revive offer showed is saved already, so the offer's end shows that win.
+    if (winCounted)
+        return ShowWin();
     if (!EndBattle())
         return;
     Show(view->LoseToast());

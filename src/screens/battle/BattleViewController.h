@@ -70,6 +70,8 @@ private:
     /// owes the coins or the crate until the screen pays them. Once a battle.
     void CountWin(engine::Ref<HeroData> battleHero);
     void OnEnemyDeath();
+    /// The victory, or the crate of an invasion.
+    void ShowWin();
     engine::Routine FadeVignette();
     /// False when it has ended before.
     bool EndBattle();
