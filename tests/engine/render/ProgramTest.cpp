@@ -49,6 +49,12 @@ TEST_F(EngineTest, AShaderThatTheCompilerCannotManageIsRefusedWithItsPlace) {
         // Functions that each call the one before twice: f9() is 1,023 statements once they are written out.
         {calls + Fragment("    v = f11(v);\n"), "widget.frag:10: f9() has more than 1000 statements"},
         {Fragment(std::string("\0", 1) + "v = 2.0;\n"), "widget.frag:5: the shader has a zero byte"},
+        // Arrays the compiler makes room for, sized alone, by constants, or inside structures.
+        {Fragment("    float a[300000000]; a[0] = v; v = a[0];\n"), "widget.frag:5: the shader's variables and arrays"},
+        {"const int N = 1000;\nconst int M = N * N * 300;\n" + Fragment("    float[M] a; a[0] = v; v = a[0];\n"),
+         "widget.frag:7: the shader's variables and arrays"},
+        {"struct S { float a[1000]; };\nstruct T { S s[1000]; };\n" + Fragment("    T t[300]; v = t[1].s[0].a[1];\n"),
+         "widget.frag:7: the shader's variables and arrays"},
     };
     for (const auto& [source, error] : shaders) {
         SCOPED_TRACE(source.substr(0, 80));

@@ -1,13 +1,16 @@
 #include "engine/render/gl/ShaderSource.h"
 
 #include "engine/base/BrokenContent.h"
+#include "engine/render/gl/ShaderElements.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -21,6 +24,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t LargestSource = 16 * 1024;
 constexpr int MostStatements = 1000;
 constexpr int DeepestNesting = 32;
+// The compiler makes room for every element of an array, and 100 million floats in one took it 880 MB; ours hold 32.
+constexpr double MostElements = 65536;
 
 bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -199,6 +204,8 @@ ShaderSource::ShaderSource(const std::string& file, std::string_view written) {
     if (!hasMain)
         refuse(1, "the shader has no main()");
     CheckWrittenOut(code, refuse);
+    if (const int line = ShaderElements(code.characters, code.lines).LineBeyond(MostElements))
+        refuse(line, fmt::format("the shader's variables and arrays hold more than {} elements", MostElements));
 }
 
 } // namespace engine

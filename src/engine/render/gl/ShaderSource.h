@@ -7,9 +7,10 @@ namespace engine {
 
 /// A shader's text as the driver's compiler is given it, once it is known that the compiler can manage it. The
 /// compiler takes time and memory beyond proportion to a long shader, recurses into deep ones until it crashes, and
-/// writes each function out again wherever it is called; so the text is bounded in size, statements, nesting and
-/// statements with its functions written out. It is read as the compiler reads it: lines continued by a backslash
-/// joined and comments passed over. A macro could multiply the statements unseen, so there are none.
+/// writes each function out again wherever it is called, and makes room for every element of an array; so the text
+/// is bounded in size, statements, nesting, statements with its functions written out, and elements. It is read as the
+/// compiler reads it: lines continued by a backslash joined and comments passed over. A macro could multiply the
+/// statements unseen, so there are none.
 class ShaderSource {
 public:
     /// Throws a ContentError naming `file` and the line.
