@@ -238,12 +238,13 @@ TEST_F(LevelTest, AGeneratedWalkThatIsBoxedInEndsThereWithTheExitNorthOfIt) {
                 exitPlatform: ${{kit}}/exit
                 platformPool: ["${{kit}}/crossroads"]
                 gridColumns: 1
-                gridRows: {})",
+                gridRows: {}
+                cellSize: 20)",
                                                                 rows));
         const Ref<Stage> stage = generator.GenerateLevel();
         ASSERT_EQ(stage->Platforms().size(), platforms);
         for (std::size_t i = 0; i < platforms; ++i)
-            EXPECT_EQ(stage->Platforms()[i]->GetTransform().Position(), Vec3(0, 0, 5 * i));
+            EXPECT_EQ(stage->Platforms()[i]->GetTransform().Position(), Vec3(0, 0, 20 * i));
         generator.ClearPlatforms();
         EXPECT_FALSE(stage);
         EXPECT_TRUE(FindAll<Platform>().empty());

@@ -204,6 +204,13 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "'timeToGift' must be from 1 to 23, not -4"},
         {"scenes/game/store.yaml", "freeCoinReward: \\$gift", "freeCoinReward: 2000000000", "scenes/game", 9,
          "'freeCoinReward' must be from 1 to 100000, not 2000000000"},
+        // Left out, a field takes its default, which its range may rule out as well.
+        {"scenes/game/battle.yaml", "cellSize: 24", "", "scenes/game", 13,
+         "needs 'cellSize' from 20 to 24, since it is 5 unless written"},
+        {"scenes/game/store.yaml", "timeToGift: 4", "", "scenes/game", 6,
+         "needs 'timeToGift' from 1 to 23, since it is 0 unless written"},
+        {"scenes/game/store.yaml", "freeCoinReward: \\$gift", "", "scenes/game", 6,
+         "needs 'freeCoinReward' from 1 to 100000, since it is 0 unless written"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.slip);

@@ -325,9 +325,31 @@ TEST_F(LocalKitsTest, StringsAreReadAsAnEditorWritesThemAndAKeyWrittenTwiceIsRef
     EXPECT_EQ(kits::Localized("FUSE_MATERIALS"), "Fuse two!");
     EXPECT_EQ(kits::Localized("VICTORY"), "Won");
 
-    Content::Overlay("twice.txt", "OK = OK\r\nCLAIM = Claim\r\n# Again:\r\nOK = Fine\r\n");
-    EXPECT_THAT([] { kits::Localization().Parse(Content::Load<TextAsset>("twice")); },
-                ThrowsMessage<ContentError>(StartsWith("content/twice.txt:4: the key OK is also on line 1")));
+    Content::Overlay("lone.txt", "CLAIM = Take it\rBACK = Back\r");
+    kits::Localization().Parse(Content::Load<TextAsset>("lone"));
+    EXPECT_EQ(kits::Localized("CLAIM"), "Take it");
+    EXPECT_EQ(kits::Localized("BACK"), "Back");
+
+    // A key that no lookup could match as it was meant is refused too.
+    const std::pair<std::string, std::string> refused[] = {
+        {"OK = OK\r\nCLAIM = Claim\r\n# Again:\r\nOK = Fine\r\n", "content/twice.txt:4: the key OK is also on line 1"},
+        {"OK = OK\nCLAIM = Claim\nok = Fine\n", "content/twice.txt:3: the key ok is also on line 1, as OK"},
+        {"OK = OK\n\xEF\xBB\xBF"
+         "CLAIM = Claim\n",
+         "content/twice.txt:2: the key '\xEF\xBB\xBF"
+         "CLAIM' has more"},
+        {"FUSE MATERIALS = Fuse\n", "content/twice.txt:1: the key 'FUSE MATERIALS' has more than letters"},
+    };
+    int count = 0;
+    for (auto [text, error] : refused) {
+        SCOPED_TRACE(text);
+        // A name of its own, since a text that loads is kept.
+        const std::string name = fmt::format("twice{}", ++count);
+        Content::Overlay(name + ".txt", text);
+        error.replace(error.find("twice"), 5, name);
+        EXPECT_THAT([&] { kits::Localization().Parse(Content::Load<TextAsset>(name)); },
+                    ThrowsMessage<ContentError>(StartsWith(error)));
+    }
 }
 
 // A sale is paid for once the player taps buy. Its record shares the save's room, so that a game killed before it

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioOutput.h"
+
 #include "engine/base/PerRun.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -13,8 +15,12 @@ constexpr float MaxHertz = 20000;
 /// Samples that synthesis may compute: about three times the longest tune, and a second or two of one core.
 constexpr double MaxSynthesisCost = 1e8;
 
+/// Seconds, of all the short clips that one run loads, which are all made ahead and kept: six times ours, some 21 MB.
+constexpr double MostSecondsMadeAhead = 120;
+
 struct LoadedClips {
     std::vector<Ref<AudioClip>> clips;
+    double secondsMadeAhead = 0;
 };
 
 void RequireWithin(std::string_view what, std::initializer_list<float> values, float min, float max) {
@@ -52,7 +58,16 @@ void AudioClip::OnLoaded() {
         throw std::invalid_argument(fmt::format(
             "it would take {:.3g} samples to synthesise, and {:.3g} is the most: fewer or shorter layers and notes",
             cost, MaxSynthesisCost));
-    PerRun<LoadedClips>().clips.emplace_back(*this);
+    LoadedClips& loaded = PerRun<LoadedClips>();
+    if (SynthesisCost() <= AudioOutput::MostCostInAFrame) {
+        if (loaded.secondsMadeAhead + Length() > MostSecondsMadeAhead)
+            throw std::invalid_argument(fmt::format(
+                "with the short sounds loaded before it, it would make {:.4g} seconds of sound ahead of play, and {} "
+                "is the most: fewer or shorter sounds",
+                loaded.secondsMadeAhead + Length(), MostSecondsMadeAhead));
+        loaded.secondsMadeAhead += Length();
+    }
+    loaded.clips.emplace_back(*this);
 }
 
 } // namespace engine

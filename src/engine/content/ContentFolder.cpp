@@ -2,14 +2,18 @@
 
 #include "engine/base/PerRun.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Bytes in one file, at most: hundreds of times the largest of ours, and few enough to read in a moment.
+constexpr std::uintmax_t LargestFile = 8 * 1024 * 1024;
 
 bool IsSet(const Node& file) {
     return file.IsMap() && file["entries"];
@@ -43,12 +47,28 @@ std::optional<std::string> ContentFolder::ReadFile(const std::string& file) cons
         return overlay->second;
     if (std::error_code error; !fs::is_regular_file(root / relative, error))
         return std::nullopt;
+    const auto tooLarge = [&] {
+        return ContentError(fmt::format("content/{}:1: the file is larger than {} bytes", file, LargestFile));
+    };
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(root / relative, error);
+    if (!error && size > LargestFile)
+        throw tooLarge();
     std::ifstream stream(root / relative, std::ios::binary);
     if (!stream)
         throw ContentError("content/" + file + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    // A file that grows while it is read, or gives no size, is read only as far as the bound.
+    std::string text;
+    text.reserve(error ? 0 : static_cast<std::size_t>(size));
+    char block[64 * 1024];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        text.append(block, static_cast<std::size_t>(stream.gcount()));
+        if (text.size() > LargestFile)
+            throw tooLarge();
+    }
+    if (stream.bad())
+        throw ContentError("content/" + file + ": cannot be read");
+    return text;
 }
 
 const Node& ContentFolder::Parsed(const std::string& file) {

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -71,6 +73,19 @@ void CheckLimit(const FieldInfo& field, const Node& value) {
     }
 }
 
+/// The field's number, if it is one.
+std::optional<double> NumberIn(const FieldInfo& field, void* owner) {
+    const std::type_info& type = field.kind->type;
+    void* address = field.Address(owner);
+    if (type == typeid(int))
+        return *static_cast<const int*>(address);
+    if (type == typeid(float))
+        return *static_cast<const float*>(address);
+    if (type == typeid(double))
+        return *static_cast<const double*>(address);
+    return std::nullopt;
+}
+
 } // namespace
 
 Value Value::Read(const ValueKind& kind, const Node& node, const ReadContext& context) {
@@ -119,9 +134,17 @@ void TypeInfo::ReadFields(void* owner, const Node& node, const ReadContext& cont
         CheckLimit(*field, value);
         field->kind->read(field->Address(owner), value, context);
     }
-    for (const FieldInfo& field : fields)
-        if (field.required && node[field.name].IsNull())
+    for (const FieldInfo& field : fields) {
+        if (!node[field.name].IsNull())
+            continue;
+        if (field.required)
             node.Fail(fmt::format("{} needs '{}'", name, field.name));
+        // A value that its field's range rules out where it is written is no better where it is left out.
+        if (const std::optional<double> number = NumberIn(field, owner);
+            number && !(*number >= field.lowest && *number <= field.highest))
+            node.Fail(fmt::format("{} needs '{}' from {:.10g} to {:.10g}, since it is {} unless written", name,
+                                  field.name, field.lowest, field.highest, *number));
+    }
 }
 
 void TypeInfo::CopyFields(void* to, const void* from, const Remap& remap) const {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace engine {
 
 void Model::Describe(TypeBuilder<Model>& type) {
@@ -18,8 +20,13 @@ void Model::OnLoaded() {
 }
 
 const MeshData& Model::Data() const {
-    if (!baked)
-        baked = BakeModel(*root, boneNames);
+    if (!baked) {
+        try {
+            baked = BakeModel(*root, boneNames);
+        } catch (const std::length_error& error) {
+            parts.Fail(error.what());
+        }
+    }
     return *baked;
 }
 

@@ -154,6 +154,11 @@ public:
                 drawn.transform = drawn.transform * SvgTransform::Parse(transform);
             if (element.IsShape())
                 Shape(element, drawn);
+            // The rasteriser gives a stop to the gradient begun last, wherever the stop is written.
+            if (element.name == "linearGradient" || element.name == "radialGradient")
+                stops = 0;
+            else if (element.name == "stop" && ++stops > SvgSweep::MostStops)
+                throw std::invalid_argument(fmt::format("a gradient has more than {} stops", SvgSweep::MostStops));
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument(fmt::format("{}, on line {} of the drawing", error.what(), element.line));
         }
@@ -314,6 +319,7 @@ private:
     float whole; ///< What a length in % is a share of.
     SvgSweep& sweep;
     Drawn drawn;
+    int stops = 0;      ///< Of the gradient begun last.
     double crossed = 0; ///< Rows, summed over the edges of the shape being counted.
     double busiest = 0;
 };

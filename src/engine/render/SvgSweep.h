@@ -15,8 +15,12 @@ struct SvgElement;
 struct SvgSweep {
     /// Rows of the drawing's view box over which the edges are counted.
     static constexpr int Rows = 256;
+    /// Stops of one gradient, at most. The rasteriser copies a gradient's stops into every fill and stroke that
+    /// paints with it, and looks them up in a table of 256 colours, which more stops could not change.
+    static constexpr int MostStops = 256;
 
-    /// Throws, naming the line, at a transform or length that it cannot read, or an `<svg>` inside the drawing.
+    /// Throws, naming the line, at a transform or length that it cannot read, an `<svg>` inside the drawing, or a
+    /// gradient of too many stops.
     SvgSweep(const SvgElement& root, Vec4 viewBox);
 
     double shapes = 0;   ///< Fills and strokes: each is swept on its own, down all the rows of the picture.

@@ -127,6 +127,16 @@ TEST_F(AudioTest, ABadDescriptionIsAContentError) {
             << yaml.substr(0, 80);
 }
 
+/// Short sounds are all made ahead and kept, so many of them, each cheap, could fill the memory together.
+TEST_F(AudioTest, ShortSoundsAreBoundedTogether) {
+    for (int i = 0; i < 3; ++i)
+        Clip("layers: {tone: {length: 39}}");
+    EXPECT_THAT(
+        [&] { Clip("layers: {tone: {length: 39}}"); },
+        ThrowsMessage<ContentError>(AllOf(HasSubstr(".yaml:1"), HasSubstr("ahead of play, and 120 is the most"))));
+    EXPECT_NO_THROW(Clip("layers: {tone: {length: 2}}"));
+}
+
 TEST_F(AudioTest, SynthesisStopsWhenItIsAskedTo) {
     const Score& score = Clip(Layers(4, "{length: 200, detune: 0.1, lowPass: 900}"));
     std::stop_source stop;

@@ -1,5 +1,8 @@
 #include "../scene/Probe.h"
 #include "engine/content/Asset.h"
+#include "engine/content/ContentFolder.h"
+
+#include <fstream>
 
 using namespace engine;
 using testing::AllOf;
@@ -235,4 +238,23 @@ TEST_F(ContentFiles, DocumentsThatGrowBeyondTheirBoundsAreRefusedWithWhatTheBoun
             [] { Content::Load<SceneObject>("templates/broken"); },
             ThrowsMessage<ContentError>(AllOf(HasSubstr("content/templates/" + test.place), HasSubstr(test.problem))));
     }
+}
+
+/// A file is refused before it is read whole, as it stands or through a link.
+TEST_F(ContentFiles, AFileTooLargeToReadInAMomentIsRefusedWithItsName) {
+    const TemporaryFolder folder;
+    const std::filesystem::path root = folder.Path();
+    std::filesystem::create_directories(root / "sprites");
+    const std::uintmax_t tooLarge = 8 * 1024 * 1024 + 1;
+    std::ofstream(root / "huge.txt") << "#";
+    std::filesystem::resize_file(root / "huge.txt", tooLarge);
+    std::filesystem::create_symlink(root / "huge.txt", root / "sprites/linked.svg");
+    std::ofstream(root / "small.txt") << "OK = Fine";
+    ContentFolder files;
+    files.SetRoot(root);
+    EXPECT_EQ(files.ReadFile("small.txt"), "OK = Fine");
+    for (const char* file : {"huge.txt", "sprites/linked.svg"})
+        EXPECT_THAT([&] { files.ReadFile(file); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr(fmt::format("content/{}:1:", file)), HasSubstr("larger than 8388608 bytes"))));
 }

@@ -46,7 +46,7 @@ std::string Row(int count) {
 } // namespace
 
 TEST_F(EngineTest, ADrawingIsCountedAsTheRasteriserWillDrawIt) {
-    const std::string band = Band(20000), row = Row(24000);
+    const std::string band = Band(20000), row = Row(24000), stop = R"svg(<stop offset="0.5" stop-color="red"/>)svg";
     const std::string drawings[] = {
         // Another <svg> sets the size of the picture.
         R"svg(<svg width="20000" height="20000" viewBox="0 0 96 104"/>)svg",
@@ -69,6 +69,10 @@ TEST_F(EngineTest, ADrawingIsCountedAsTheRasteriserWillDrawIt) {
         fmt::format(R"svg(<path d="M0 52{}" stroke="#000" stroke-dasharray="0.01"/>)svg", Repeated(" h96 h-96", 100)),
         fmt::format(R"svg(<g stroke-dasharray="0.02, 0.01 0.01"><path d="M0 52{}" stroke="#000"/></g>)svg",
                     Repeated(" h96 h-96", 100)),
+        // Gradients of more stops than their table of colours, which each shape that paints with them copies, inside
+        // the gradient or after it.
+        fmt::format(R"svg(<linearGradient id="g">{}</linearGradient>)svg", Repeated(stop, 257)),
+        fmt::format(R"svg(<radialGradient id="g"/><g>{}</g>)svg", Repeated(stop, 257)),
     };
     int count = 0;
     for (const std::string& drawing : drawings) {

@@ -94,6 +94,29 @@ TEST_F(ModelTest, MistakesAreReportedAtLoad) {
     }
 }
 
+/// Points, sides, smoothing and copies multiply one another: one shape or a few copies could ask for millions.
+TEST_F(ModelTest, AModelOfTooManyVerticesIsRefusedWithItsPlace) {
+    const auto profile = [](int count) {
+        std::string points;
+        for (int i = 0; i < count; ++i)
+            points += fmt::format("{}[{}, {}]", i ? ", " : "", 1 + i % 3 * 0.2, i * 0.01);
+        return points;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("{{lathe: [{}], sides: 96, smooth: 3}}", profile(800)), "a shape has more than 500000"},
+        {fmt::format("{{lathe: [{}], sides: 96, smooth: 3, repeat: {{count: 5, step: [1, 0, 0]}}}}", profile(90)),
+         "a model has more than 500000"},
+    };
+    int count = 0;
+    for (const auto& [parts, problem] : cases) {
+        SCOPED_TRACE(parts.substr(0, 60));
+        Model& model = Load(parts);
+        EXPECT_THAT([&] { model.Data(); },
+                    testing::ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr(fmt::format("content/models/test{}.yaml:2", ++count)), HasSubstr(problem))));
+    }
+}
+
 TEST_F(ModelTest, ADrawingThatCannotBeRasterisedIsRefusedAtLoad) {
     // A zero byte stops the rasteriser reading, and a sliver of a view box scales it into a hang.
     const std::string drawings[] = {

@@ -1,12 +1,12 @@
 #include "engine/render/gl/Program.h"
 
 #include "engine/content/Content.h"
+#include "engine/render/gl/ShaderSource.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <sstream>
 
@@ -15,58 +15,6 @@ namespace engine {
 namespace {
 
 constexpr int LogLength = 4096;
-// The driver's compiler takes time and memory beyond proportion to a long shader, and recurses into deep ones until
-// it crashes: 10,000 statements cost it 2.4 s, 30,000 cost 14 s and 450 MB, one sum of 2,000 terms in 30 kB 1.2 s, and
-// brackets 1,000 deep, in 9 kB, 200 MB; 5,000 deep, 19 s and 6 GB. The largest of ours is 3.2 kB in 58 statements.
-constexpr std::size_t LargestSource = 16 * 1024;
-constexpr int MostStatements = 1000;
-constexpr int DeepestNesting = 32;
-
-bool IsNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-/// Whether the '#' at `at` begins this directive.
-bool IsDirective(const std::string& source, std::size_t at, std::string_view directive) {
-    const std::size_t word = source.find_first_not_of(" \t", at + 1);
-    return word != source.npos && source.compare(word, directive.size(), directive) == 0;
-}
-
-/// Refuses, with its place, a source that the compiler would take too long over or that lacks its entry point. A
-/// macro could multiply the statements unseen, so there are none.
-void CheckSource(const std::string& file, const std::string& source) {
-    const auto refuse = [&](int line, const std::string& what) {
-        throw ContentError(fmt::format("content/{}:{}: {}", file, line, what));
-    };
-    if (source.size() > LargestSource)
-        refuse(1, fmt::format("the shader is {} bytes long, and may be {} at most", source.size(), LargestSource));
-    int line = 1, statements = 0, depth = 0;
-    bool hasMain = false;
-    for (std::size_t at = 0; at < source.size(); ++at) {
-        const char c = source[at];
-        if (source.compare(at, 2, "//") == 0) {
-            at = std::min(source.find('\n', at), source.size()) - 1;
-        } else if (source.compare(at, 2, "/*") == 0) {
-            const std::size_t end = std::min(source.find("*/", at + 2), source.size());
-            line += static_cast<int>(std::count(source.begin() + at, source.begin() + end, '\n'));
-            at = end + 1;
-        } else if (c == '\n') {
-            ++line;
-        } else if (c == ';' && ++statements > MostStatements) {
-            refuse(line, fmt::format("the shader has more than {} statements", MostStatements));
-        } else if ((c == '(' || c == '{' || c == '[') && ++depth > DeepestNesting) {
-            refuse(line, fmt::format("the shader nests brackets more than {} deep", DeepestNesting));
-        } else if (c == ')' || c == '}' || c == ']') {
-            --depth;
-        } else if (c == '#' && IsDirective(source, at, "define")) {
-            refuse(line, "the shader defines a macro, which it may not");
-        } else if (source.compare(at, 4, "main") == 0 && (at == 0 || !IsNameCharacter(source[at - 1]))) {
-            hasMain = hasMain || source.find_first_not_of(" \t\r\n", at + 4) == source.find('(', at + 4);
-        }
-    }
-    if (!hasMain)
-        refuse(1, "the shader has no main()");
-}
 
 std::string Preamble(const std::string& defines) {
     std::string preamble = "#version 300 es\nprecision highp float;\n";
@@ -85,9 +33,8 @@ int FirstLineIn(const char* log) {
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
-    const std::string own = Content::ReadFile(file);
-    CheckSource(file, own);
-    const std::string source = Preamble(defines) + own;
+    const ShaderSource own(file, Content::ReadFile(file));
+    const std::string source = Preamble(defines) + own.Text();
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

@@ -2,9 +2,12 @@
 
 #include "engine/render/model/Primitives.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 
@@ -138,6 +141,8 @@ private:
         const auto bake = [&](std::size_t index) {
             if (baked[index] != Unused)
                 return baked[index];
+            if (vertices.size() >= Geometry::MostVertices)
+                throw std::length_error(fmt::format("a model has more than {} vertices", Geometry::MostVertices));
             const Geometry::Vertex& from = geometry.vertices[index];
             const float height = (from.position.y - bounds.Min().y) / (2 * bounds.extents.y);
             const Color color = Shaded(Lerp(colors.bottom, colors.top, height), style.shade);

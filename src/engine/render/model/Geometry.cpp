@@ -2,8 +2,11 @@
 
 #include "engine/math/Random.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 
@@ -26,6 +29,8 @@ Vec3 Unit(const Vec3& v) {
 } // namespace
 
 std::size_t Geometry::Add(const Vertex& vertex) {
+    if (vertices.size() >= MostVertices)
+        throw std::length_error(fmt::format("a shape has more than {} vertices", MostVertices));
     vertices.push_back(vertex);
     return vertices.size() - 1;
 }

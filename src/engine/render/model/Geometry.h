@@ -16,7 +16,11 @@ struct Geometry {
         float alpha = 1;
     };
 
-    /// Gives its index.
+    /// Of one shape, and of a whole model: some 40 times the most of ours, and built in a moment. Points, sides,
+    /// smoothing and copies multiply one another, so a model of few shapes may ask for millions.
+    static constexpr std::size_t MostVertices = 500000;
+
+    /// Gives its index. Throws a std::length_error beyond the most vertices.
     std::size_t Add(const Vertex& vertex);
     /// Winds it so that it faces the way of its normals, and drops it if it has no area.
     void AddTriangle(std::size_t a, std::size_t b, std::size_t c);
