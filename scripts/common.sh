@@ -15,13 +15,13 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: JOBS, when set, limits how many compilers run at once.
 build() {
     local preset=$1
     shift
     (
         cd "$root"
         [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-        cmake --build --preset "$preset" ${1:+--target "$@"}
+        cmake --build --preset "$preset" ${JOBS:+-j "$JOBS"} ${1:+--target "$@"}
     )
 }

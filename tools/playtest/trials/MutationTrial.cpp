@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
+#include "playtest/Progress.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/bot/Campaign.h"
@@ -200,7 +201,9 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
     const std::vector<std::string> files = FilesIn(contentDir, only);
 
     Tally tally;
-    for (std::uint64_t seed = firstSeed; count > 0; ++seed, --count) {
+    Progress progress("mutate", count);
+    progress.Done(0);
+    for (std::uint64_t seed = firstSeed, done = 1; count > 0; ++seed, --count, ++done) {
         Generator whim(seed);
         const std::string& file = files[whim.Next() % files.size()];
         const std::string original = TextOf(contentDir / file);
@@ -217,6 +220,7 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
         else
             fmt::print("{}: {}\n", story,
                        ending.status == Ran ? "it ran" : ending.output.substr(0, ending.output.find('\n')));
+        progress.Done(static_cast<std::int64_t>(done));
     }
     return tally;
 }
