@@ -91,6 +91,53 @@ bool UsesParams(const Node& node) {
     });
 }
 
+/// Whether `node` says `$name` or `${name}` anywhere, in a key or a value.
+bool Mentions(const Node& node, const std::string& name) {
+    const auto says = [&name](const std::string& text) {
+        for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
+            const std::size_t start = at + 1 + (text.compare(at + 1, 1, "{") == 0);
+            const std::size_t end = start + name.size();
+            if (text.compare(start, name.size(), name) == 0 &&
+                (end == text.size() || !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')))
+                return true;
+        }
+        return false;
+    };
+    if (node.IsScalar())
+        return says(node.Text());
+    if (node.IsList())
+        return std::ranges::any_of(node.Items(), [&](const Node& item) { return Mentions(item, name); });
+    return std::ranges::any_of(
+        node.Entries(), [&](const Node::Entry& entry) { return says(entry.key) || Mentions(entry.value, name); });
+}
+
+/// Letters in the shortest name that may be taken for another with one slip.
+constexpr std::size_t ShortestSlippedName = 3;
+
+/// Whether one name is the other with a slip of the keyboard: at most one letter left out, added, changed, or two
+/// neighbours swapped, or only another case.
+bool IsSlipOf(const std::string& written, const std::string& meant) {
+    const auto lowered = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string a = lowered(written), b = lowered(meant);
+    const std::size_t sizeA = a.size(), sizeB = b.size();
+    if (a == b)
+        return true;
+    if (std::min(sizeA, sizeB) < ShortestSlippedName || sizeA + 1 < sizeB || sizeB + 1 < sizeA)
+        return false;
+    std::size_t start = 0;
+    while (start < std::min(sizeA, sizeB) && a[start] == b[start])
+        ++start;
+    const auto sameFrom = [&](std::size_t fromA, std::size_t fromB) {
+        return a.compare(std::min(fromA, sizeA), std::string::npos, b, std::min(fromB, sizeB)) == 0;
+    };
+    const bool swapped = sizeA == sizeB && start + 1 < sizeA && a[start] == b[start + 1] && a[start + 1] == b[start] &&
+                         sameFrom(start + 2, start + 2);
+    return swapped || sameFrom(start + 1, start + 1) || sameFrom(start + 1, start) || sameFrom(start, start + 1);
+}
+
 /// One document and all that it extends, which share their params.
 class Expansion {
 public:
@@ -165,7 +212,7 @@ private:
             return known->second;
         const auto found = params.find(name);
         if (found == params.end())
-            usedAt.Fail(fmt::format("unknown param '{}'", name));
+            FailUnknown(name, usedAt);
         if (!resolving.insert(name).second)
             usedAt.Fail(fmt::format("the param '{}' is made from itself", name));
         const Node value = Substitute(found->second);
@@ -174,6 +221,22 @@ private:
         resolving.erase(name);
         // Once: a param made of others that each appear twice would otherwise take twice as long at each level.
         return resolved[name] = value;
+    }
+
+    /// A param that is asked for and given nowhere is most often given under a name with a slip in it, which is then
+    /// blamed where it was written, with the place that asks for it as the trace.
+    [[noreturn]] void FailUnknown(const std::string& name, const Node& usedAt) const {
+        std::vector<Node::Entry> written = given.Entries();
+        for (const Node& layer : layers)
+            for (const Node::Entry& entry : layer["params"].Entries())
+                written.push_back(entry);
+        for (const auto& [other, value] : written) {
+            const bool unused = std::ranges::none_of(layers, [&](const Node& layer) { return Mentions(layer, other); });
+            if (unused && IsSlipOf(other, name))
+                value.Fail(fmt::format("unknown param '{}', which nothing uses; is it '{}'?\n  asked for at {}", other,
+                                       name, usedAt.Place()));
+        }
+        usedAt.Fail(fmt::format("unknown param '{}'", name));
     }
 
     std::string Interpolate(const std::string& text, const Node& place) {

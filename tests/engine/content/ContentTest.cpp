@@ -106,6 +106,27 @@ TEST_F(ContentFiles, AMistakeIsNamedWithItsFileLineAndObject) {
     }
 }
 
+TEST_F(ContentFiles, AParamWithASlipInItsNameIsNamedWhereItIsWrittenWithThePlaceThatAsks) {
+    Write("templates/parts/figure", "params: {size: 1}\ncomponents: {Probe: {amount: $trim, note: $size}}");
+    Write("templates/parts/colour", "params:\n  trmi: 3");
+    const std::pair<const char*, const char*> cases[] = {
+        {"extends: [templates/parts/figure, templates/parts/colour]", "content/templates/parts/colour.yaml:2:"},
+        {"children:\n  Figure:\n    extends: templates/parts/figure\n    params: {Trim: 3}",
+         "content/templates/broken.yaml:4:"},
+    };
+    for (const auto& [yaml, place] : cases) {
+        Write("templates/broken", yaml);
+        EXPECT_THAT(
+            [] { Content::Load<SceneObject>("templates/broken"); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr(place), HasSubstr("is it 'trim'?"),
+                                              HasSubstr("asked for at content/templates/parts/figure.yaml:2"))));
+    }
+    // With no name near it, the place that asks is blamed.
+    Write("templates/broken", "extends: templates/parts/figure");
+    EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
+                ThrowsMessage<ContentError>(HasSubstr("content/templates/parts/figure.yaml:2: unknown param 'trim'")));
+}
+
 TEST_F(ContentFiles, DocumentsThatNeverEndAreErrors) {
     for (const char* yaml : {"extends: templates/loop", "children: {A: {extends: templates/loop}}", "a: &a [*a]",
                              "{params: {a: $a}, name: $a}", "children: [unclosed"}) {
