@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace engine;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -278,4 +282,25 @@ TEST_F(ContentFiles, AFileTooLargeToReadInAMomentIsRefusedWithItsName) {
         EXPECT_THAT([&] { files.ReadFile(file); },
                     ThrowsMessage<ContentError>(
                         AllOf(HasSubstr(fmt::format("content/{}:1:", file)), HasSubstr("larger than 8388608 bytes"))));
+}
+
+TEST_F(ContentFiles, AFolderThatCannotBeListedIsNamedWithTheSystemsReason) {
+    // Folders nested deeper than a path can name, which the system refuses to open by their path.
+    const TemporaryFolder folder;
+    const std::string name(200, 'd');
+    std::vector<int> levels{open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY)};
+    while (folder.Path().native().size() + (levels.size() - 1) * (name.size() + 1) <= PATH_MAX) {
+        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), S_IRWXU), 0);
+        levels.push_back(openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+    }
+    ContentFolder files;
+    files.SetRoot(folder.Path());
+    EXPECT_THAT([&] { files.List("templates"); },
+                ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("content/" + name + "/"), HasSubstr(": cannot be listed: File name too long"))));
+    for (std::size_t level = levels.size() - 1; level > 0; --level) {
+        close(levels[level]);
+        unlinkat(levels[level - 1], name.c_str(), AT_REMOVEDIR);
+    }
+    close(levels.front());
 }
