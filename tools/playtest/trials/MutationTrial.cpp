@@ -1,5 +1,7 @@
 #include "playtest/trials/MutationTrial.h"
 
+#include "core/config/MaterialDatabase.h"
+#include "core/progress/PrefsManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/base/BrokenContent.h"
@@ -12,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
+#include "lab/fusion/HeroMaterial.h"
 #include "playtest/Progress.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
@@ -82,8 +85,14 @@ void WriteSaveFor(const std::string& file, Generator& whim) {
         headquarters = whim.Range(0, static_cast<int>(std::size(Worlds)));
     for (const char* flag : {"ObDone", "UpgradeOb", "HQOnboarding", "StoreOb"})
         Settings::SetFlag(flag);
-    for (const char* material : {"arms", "wings", "tail", "brain", "ice", "steel", "storm", "venom"})
-        Settings::SetFlag(fmt::format("Material_{}", material));
+    // Every plain material that the catalogue has, so that whichever hero the file is about can be fused.
+    const auto& materials = Content::Load<MaterialDatabase>("catalogue/material_database");
+    for (const Ref<BodyPartType>& part : materials.BodyParts())
+        if (!part->Prefab()->IsSpecial())
+            GameSystem::PrefsManager::UnlockMaterial(*part);
+    for (const Ref<ElementType>& element : materials.Elements())
+        if (!element->Prefab()->IsSpecial())
+            GameSystem::PrefsManager::UnlockMaterial(*element);
     Settings::SetInt("CurrentHq", headquarters);
     Settings::SetInt("CurrentLevel", whim.Range(1, 6));
 }
