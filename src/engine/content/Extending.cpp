@@ -91,6 +91,17 @@ bool UsesParams(const Node& node) {
     });
 }
 
+/// The params that a text is made of: all of it as `$name`, or each `${name}` in it.
+std::vector<std::string> ParamsIn(const std::string& text) {
+    if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1])))
+        return {text.substr(1)};
+    std::vector<std::string> names;
+    for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at + 2))
+        if (const std::size_t end = text.find('}', at); end != std::string::npos)
+            names.push_back(text.substr(at + 2, end - at - 2));
+    return names;
+}
+
 /// Whether `node` says `$name` or `${name}` anywhere, in a key or a value.
 bool Mentions(const Node& node, const std::string& name) {
     const auto says = [&name](const std::string& text) {
@@ -198,10 +209,35 @@ private:
     }
 
     void AddLayer(const Node& document, const std::string& exceptBase = "") {
-        for (const Node& base : Substitute(document["extends"]).OneOrMany())
-            if (const std::string path = base.Text(); path != exceptBase)
-                Add(path, base);
+        const std::vector<Node> written = document["extends"].OneOrMany();
+        const std::vector<Node> bases = Substitute(document["extends"]).OneOrMany();
+        for (std::size_t i = 0; i < bases.size(); ++i)
+            if (const std::string path = bases[i].Text(); path != exceptBase) {
+                if (i < written.size() && written.size() == bases.size())
+                    RequireMadePath(path, written[i], bases[i]);
+                Add(path, bases[i]);
+            }
         layers.push_back(document);
+    }
+
+    /// A path made of params that names nothing is most often a param given with a slip in its value: that value is
+    /// blamed where it was written, with the place that makes the path as the trace.
+    void RequireMadePath(const std::string& path, const Node& written, const Node& made) {
+        if (!written.IsScalar() || written.Text().find('$') == std::string::npos)
+            return;
+        try {
+            if (ContentFolder::Current().Find(path))
+                return;
+        } catch (const ContentError&) {
+            return; // Add tells why it cannot be read.
+        }
+        const std::vector<std::string> names = ParamsIn(written.Text());
+        if (names.size() != 1)
+            return;
+        const Node value = Param(names.front(), written);
+        if (value.Place() != made.Place())
+            value.Fail(fmt::format("there is no '{}', which the param '{}' makes\n  asked for at {}", path,
+                                   names.front(), made.Place()));
     }
 
     Node Param(const std::string& name, const Node& usedAt) {

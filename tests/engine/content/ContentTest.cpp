@@ -131,6 +131,18 @@ TEST_F(ContentFiles, AParamWithASlipInItsNameIsNamedWhereItIsWrittenWithThePlace
                 ThrowsMessage<ContentError>(HasSubstr("content/templates/parts/figure.yaml:2: unknown param 'trim'")));
 }
 
+TEST_F(ContentFiles, APathMadeOfAParamThatNamesNothingIsBlamedOnTheParamsValue) {
+    Write("templates/parts/round", "components: {Probe: {amount: 1}}");
+    Write("templates/parts/shaped", "params: {shape: round}\nextends: \"templates/parts/${shape}\"");
+    Write("templates/broken", "children:\n  Ball: {extends: templates/parts/shaped}\n  Box:\n"
+                              "    extends: templates/parts/shaped\n    params: {shape: rund}");
+    EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
+                ThrowsMessage<ContentError>(AllOf(
+                    HasSubstr("content/templates/broken.yaml:5: there is no 'templates/parts/rund', which the param "
+                              "'shape' makes"),
+                    HasSubstr("asked for at content/templates/parts/shaped.yaml:2"))));
+}
+
 TEST_F(ContentFiles, DocumentsThatNeverEndAreErrors) {
     for (const char* yaml : {"extends: templates/loop", "children: {A: {extends: templates/loop}}", "a: &a [*a]",
                              "{params: {a: $a}, name: $a}", "children: [unclosed"}) {
