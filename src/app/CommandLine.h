@@ -2,7 +2,8 @@
 
 // The conventions that the game's and the tools' command lines share: a usage error exits with status 2 and names
 // what was wrong; help and the version go to standard output and exit 0; numbers are held to the range that makes
-// sense for them. A new option takes its range from `AtLeast`, and a new program parses through `ParseCommandLine`.
+// sense for them. A new number option comes from `AddNumber` (or takes `AtLeast`), a path is `->type_name("PATH")` or
+// "DIR", and a new program parses through `ParseCommandLine`.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -31,6 +32,15 @@ inline CLI::Validator AtLeast(std::int64_t lowest) {
             return "";
         },
         "");
+}
+
+/// Adds an option of a whole number of `lowest` or more, whose help says so.
+template <class Number>
+CLI::Option* AddNumber(CLI::App& command, const std::string& name, Number& number, const std::string& description,
+                       std::int64_t lowest) {
+    return command.add_option(name, number, fmt::format("{}; {} or more", description, lowest))
+        ->check(AtLeast(lowest))
+        ->type_name("N");
 }
 
 /// A file that must exist, without the validator's word in the help.

@@ -19,16 +19,16 @@ namespace {
 
 using Report = nlohmann::ordered_json;
 
-using CommandLine::AtLeast;
+using CommandLine::AddNumber;
 
 void AddSeedOption(CLI::App& command, std::uint64_t& seed, const char* description) {
-    command.add_option("--seed", seed, description)->check(AtLeast(0))->type_name("N")->capture_default_str();
+    AddNumber(command, "--seed", seed, description, 0)->capture_default_str();
 }
 
 void AddSessionOptions(CLI::App& command, Session::Options& options) {
     command.add_option("--save-dir", options.saveDir, "Folder in which the save is kept; by default nothing is kept")
         ->type_name("DIR");
-    AddSeedOption(command, options.seed, "Fixes all chance; 0 or more");
+    AddSeedOption(command, options.seed, "Fixes all chance");
     AddSizeOption(command, options.size);
 }
 
@@ -165,31 +165,20 @@ int main(int argc, char** argv) {
     CLI::App& monkeying =
         *app.add_subcommand("monkey", "Touches at random, with unreliable kits; the bot must be able to carry on")
              ->footer("");
-    monkeying.add_option("--frames", monkeyFrames, "How many frames of touches, besides the bot's turns; 1 or more")
-        ->required()
-        ->check(AtLeast(1))
-        ->type_name("N");
+    AddNumber(monkeying, "--frames", monkeyFrames, "How many frames of touches, besides the bot's turns", 1)
+        ->required();
 
     CLI::App& killing = *app.add_subcommand("kill", "Kills campaigns with SIGKILL and checks that nothing is lost");
     CLI::App& mutating = *app.add_subcommand("mutate", "Damages copies of content files, which must not crash it");
     mutating.add_option("--only", only, "Only the files whose path in content/ starts with this")->type_name("PATH");
     CLI::App& faulting =
         *app.add_subcommand("faults", "Plays campaigns on a disk that fails at the Nth call; nothing may be lost");
-    faulting.add_option("--battles", faultBattles, "How many battles each campaign plays; 1 or more")
-        ->required()
-        ->check(AtLeast(1))
-        ->type_name("N");
-    killing.add_option("--count", count, "How many kills; 1 or more")->required()->check(AtLeast(1))->type_name("N");
-    mutating.add_option("--count", count, "How many slips, each in a fresh copy; 1 or more")
-        ->required()
-        ->check(AtLeast(1))
-        ->type_name("N");
-    faulting.add_option("--count", count, "How many campaigns on a failing disk; 1 or more")
-        ->required()
-        ->check(AtLeast(1))
-        ->type_name("N");
+    AddNumber(faulting, "--battles", faultBattles, "How many battles each campaign plays", 1)->required();
+    AddNumber(killing, "--count", count, "How many kills", 1)->required();
+    AddNumber(mutating, "--count", count, "How many slips, each in a fresh copy", 1)->required();
+    AddNumber(faulting, "--count", count, "How many campaigns on a failing disk", 1)->required();
     for (CLI::App* trial : {&killing, &mutating, &faulting})
-        AddSeedOption(*trial->footer(""), options.seed, "Fixes the choices; 0 or more");
+        AddSeedOption(*trial->footer(""), options.seed, "Fixes the choices");
 
     for (CLI::App* command : {&script, &campaign, &monkeying})
         AddSessionOptions(*command, options);
