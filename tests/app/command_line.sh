@@ -50,6 +50,7 @@ refused '--size' "$torvane" --size wide
 refused '--benchmark_nothing' "$bench" --benchmark_nothing
 refused "'--fast' is not an option" "$checkout/check" --fast
 JOBS=0 refused 'JOBS must be a whole number of 1 or more' "$checkout/check"
+refused "'missing.cpp' does not exist" "$checkout/scripts/tidy" missing.cpp
 
 # described COMMAND...: the help goes to standard output, exits 0, and gives every option and argument a description.
 described() {
@@ -76,6 +77,7 @@ for row in BareLibraries CrowdedBattle SceneReload DrawnBattle BattleOpening doc
 done
 "$checkout/check" --help >out 2>errors || fail "./check --help did not exit 0"
 grep -q -- '--all .*format' out && grep -q 'JOBS' out || fail "./check --help does not say what --all adds or JOBS"
+"$checkout/scripts/tidy" --help >out 2>errors && grep -q JOBS out || fail "scripts/tidy --help did not exit 0 with JOBS"
 
 # A script's screenshots go to the folder that the tool names, never into the folder it is played from.
 printf 'screenshot lab.png\n' >here.play
