@@ -4,7 +4,8 @@
 
 class BattleViewController;
 
-/// The battle's one chance to bring the fallen hero back for an ad. A countdown that runs out is a defeat.
+/// The battle's one chance to bring the fallen hero back for an ad. A countdown that runs out is a defeat. It stands
+/// still from the tap on REVIVE until the ad has gone without a reward, so a tap in its last moment still counts.
 class ReviveOffer {
 public:
     explicit ReviveOffer(BattleViewController& screen) : screen(screen) {}
@@ -23,4 +24,5 @@ private:
     engine::RoutineHandle countdown;
     bool revived = false;
     bool adOnScreen = false; ///< Holds the countdown, since a click on the ad lets game time run again.
+    float adAwaited = 0;     ///< Seconds that the countdown still holds for an ad asked for and not yet shown.
 };
