@@ -138,11 +138,16 @@ void Hero::ShootProjectiles() {
 }
 
 void Hero::ReceiveDamage(int amount) {
-    if (sheltered)
+    if (IsSheltered())
         return;
     Actor::ReceiveDamage(amount);
     if (!Invulnerable() && IsAlive())
         GameEvents::Publish(GameEvents::HeroHit{});
+}
+
+void Hero::ForcePush(Vec3 force, float period, bool lethal) {
+    if (!IsSheltered() && !(IsBattleReady() && !IsAlive()))
+        Actor::ForcePush(force, period, lethal);
 }
 
 void Hero::DestroyActor(bool /*destroyObject*/) {
