@@ -46,7 +46,7 @@ std::int64_t WinsInSave() {
 
 Campaign::Campaign(Session& session, Options options)
     : session(session), options(options), hand(session, options.shotsDir), shopper(hand, options.acceptsOffers),
-      fighter(session, options.aim), whim(session.Seed() + 1) {}
+      fighter(session, options.aim), mishaps(!options.adsFail), whim(session.Seed() + 1) {}
 
 void Campaign::Play() {
     for (NoticeSceneChange(); !IsDone(); NoticeSceneChange()) {
@@ -178,8 +178,6 @@ bool Campaign::ReadReviveOffer() {
     }
     SceneObject* revive = Hand::FindButton("Revive");
     reviveTapped = revive && hand.Tap(*revive);
-    if (reviveTapped && !options.adsFail)
-        mishaps.ExpectRevive();
     return reviveTapped;
 }
 

@@ -6,6 +6,9 @@
 #include "core/GameEvents.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "screens/battle/BattleView.h"
+#include "screens/battle/BattleViewController.h"
 #include "screens/giftbox/GiftBoxController.h"
 #include "screens/giftbox/GiftBoxView.h"
 
@@ -50,6 +53,14 @@ void Mishaps::BeginScene() {
         }
     });
     GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(Process(), [this] { reviveAwaited = false; });
+    // A finger that lifts after the offer has gone taps nothing, so only the taps that the button took count.
+    if (const BattleViewController* screen = FindFirst<BattleViewController>(); screen && adsPay) {
+        Button& revive = *screen->GetView().BtnRevive();
+        revive.Tapped.Subscribe(revive, [this] {
+            ++counts.reviveTaps;
+            reviveAwaited = true;
+        });
+    }
 }
 
 void Mishaps::Look() {

@@ -27,21 +27,20 @@ public:
         }
     };
 
+    /// With `adsPay` an ad that REVIVE asks for pays, and the hero must be revived.
+    explicit Mishaps(bool adsPay) : adsPay(adsPay) {}
+
     /// A game scene has loaded, and with it a new bus: whatever came before it is over.
     void BeginScene();
     /// Between the bot's moves, which last a few frames.
     void Look();
-    /// REVIVE was tapped, and its ad is to pay.
-    void ExpectRevive() {
-        reviveAwaited = true;
-        ++counts.reviveTaps;
-    }
 
     const Counts& Seen() const { return counts; }
 
 private:
+    bool adsPay;
     Counts counts;
-    bool reviveAwaited = false;
+    bool reviveAwaited = false; ///< REVIVE took a tap, and no revive has followed.
     bool fallenAtLastLook = false;
     std::vector<engine::Ref<Pickup>> coins; ///< Flying at the last look.
 };
