@@ -97,21 +97,25 @@ TEST_F(WorldTest, ACrateWalkedPastClosesWithAnyGiftBoxAndThenStaysShut) {
     EXPECT_TRUE(Named("Crate").Require<CrateSpawner>().IsSpent());
 }
 
-TEST_F(WorldTest, AFallenHeroOpensNoCrateAndGathersNoCoinUntilItIsRevivedWhereItLies) {
+TEST_F(WorldTest, AFallenHeroSetsOffNoCrateCoinOrVolumeUntilItIsRevivedWhereItLies) {
     StartBattleWithACrate();
     const auto opened = Record<GameEvents::ActivateGiftBox>();
     Visit("Crate");
     TheHero().ReceiveDamage(TheHero().MaxHealth());
     GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
     Instantiate(Content::Load<SceneObject>("templates/props/coin"), TheHero().Position());
+    Place(TheHero().Position(), R"({layer: Zone, children: {Inside: {active: false}}, components: {BoxCollider:
+        {trigger: true, size: 2}, OnTriggerEvents: {OnTriggerEnterEvent: {target: Inside, call: SetActive, with: true}}}})");
     RunSeconds(2);
     EXPECT_TRUE(opened->empty());
     EXPECT_EQ(Wallet::Instance->Balance(), 0);
+    EXPECT_FALSE(Named("Inside").IsActiveSelf());
 
     GameEvents::Publish(GameEvents::RevivePlayer{});
     RunFrames(3);
     EXPECT_EQ(opened->size(), 1u);
     EXPECT_EQ(Wallet::Instance->Balance(), 1);
+    EXPECT_TRUE(Named("Inside").IsActiveSelf());
 }
 
 TEST_F(WorldTest, NoShotEnemyHazardOrTrapActsOnTheHeroWhileTheGiftBoxShows) {

@@ -146,7 +146,9 @@ void Hero::ReceiveDamage(int amount) {
 }
 
 void Hero::ForcePush(Vec3 force, float period, bool lethal) {
-    if (!IsSheltered() && !(IsBattleReady() && !IsAlive()))
+    // A hero at no health flies on until its push ends, but once down it lies where a revive will find it.
+    const bool down = IsBattleReady() && !IsAlive();
+    if (!IsSheltered() && !down)
         Actor::ForcePush(force, period, lethal);
 }
 

@@ -5,7 +5,8 @@
 class BattleViewController;
 
 /// The battle's one chance to bring the fallen hero back for an ad. A countdown that runs out is a defeat. It stands
-/// still from the tap on REVIVE until the ad has gone without a reward, so a tap in its last moment still counts.
+/// still from a tap on REVIVE until the ad has gone without paying, or has not shown within a few seconds, so that a
+/// tap in its last moment still counts.
 class ReviveOffer {
 public:
     explicit ReviveOffer(BattleViewController& screen) : screen(screen) {}
