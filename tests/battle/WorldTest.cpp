@@ -118,6 +118,19 @@ TEST_F(WorldTest, AFallenHeroSetsOffNoCrateCoinOrVolumeUntilItIsRevivedWhereItLi
     EXPECT_TRUE(Named("Inside").IsActiveSelf());
 }
 
+TEST_F(WorldTest, AHeroThrownDyingIntoACrateDoesNotOpenIt) {
+    StartBattleWithACrate();
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
+    const auto opened = Record<GameEvents::ActivateGiftBox>();
+    Teleport({9, 0, 6.5f});
+    TheHero().ReceiveDamage(45);
+    Zone({9, 0, 5.6f}, "Trap: {damage: 7, knockback: 10}");
+    RunSeconds(1);
+    EXPECT_GT(TheHero().Position().z, 7.5f);
+    EXPECT_FALSE(TheHero().IsAlive());
+    EXPECT_TRUE(opened->empty());
+}
+
 TEST_F(WorldTest, NoShotEnemyHazardOrTrapActsOnTheHeroWhileTheGiftBoxShows) {
     StartBattleWithACrate();
     GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
