@@ -1,6 +1,7 @@
 #include "battle/BattleTest.h"
 
 #include "battle/level/Platform.h"
+#include "battle/weapons/Projectile.h"
 #include "battle/world/CrateSpawner.h"
 #include "battle/world/HazardArea.h"
 #include "battle/world/PersistentSpawner.h"
@@ -94,6 +95,65 @@ TEST_F(WorldTest, ACrateWalkedPastClosesWithAnyGiftBoxAndThenStaysShut) {
     Visit("Crate");
     EXPECT_TRUE(opened->empty());
     EXPECT_TRUE(Named("Crate").Require<CrateSpawner>().IsSpent());
+}
+
+TEST_F(WorldTest, AFallenHeroSetsOffNoCrateCoinOrVolumeUntilItIsRevivedWhereItLies) {
+    StartBattleWithACrate();
+    const auto opened = Record<GameEvents::ActivateGiftBox>();
+    Visit("Crate");
+    TheHero().ReceiveDamage(TheHero().MaxHealth());
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
+    Instantiate(Content::Load<SceneObject>("templates/props/coin"), TheHero().Position());
+    Place(TheHero().Position(), R"({layer: Zone, children: {Inside: {active: false}}, components: {BoxCollider:
+        {trigger: true, size: 2}, OnTriggerEvents: {OnTriggerEnterEvent: {target: Inside, call: SetActive, with: true}}}})");
+    RunSeconds(2);
+    EXPECT_TRUE(opened->empty());
+    EXPECT_EQ(Wallet::Instance->Balance(), 0);
+    EXPECT_FALSE(Named("Inside").IsActiveSelf());
+
+    GameEvents::Publish(GameEvents::RevivePlayer{});
+    RunFrames(3);
+    EXPECT_EQ(opened->size(), 1u);
+    EXPECT_EQ(Wallet::Instance->Balance(), 1);
+    EXPECT_TRUE(Named("Inside").IsActiveSelf());
+}
+
+TEST_F(WorldTest, AHeroThrownDyingIntoACrateDoesNotOpenIt) {
+    StartBattleWithACrate();
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
+    const auto opened = Record<GameEvents::ActivateGiftBox>();
+    Teleport({9, 0, 6.5f});
+    TheHero().ReceiveDamage(45);
+    Zone({9, 0, 5.6f}, "Trap: {damage: 7, knockback: 10}");
+    RunSeconds(1);
+    EXPECT_GT(TheHero().Position().z, 7.5f);
+    EXPECT_FALSE(TheHero().IsAlive());
+    EXPECT_TRUE(opened->empty());
+}
+
+TEST_F(WorldTest, NoShotEnemyHazardOrTrapActsOnTheHeroWhileTheGiftBoxShows) {
+    StartBattleWithACrate();
+    GameEvents::Publish(GameEvents::PlatformClear{Named("Arena").Require<Platform>()});
+    RunFrames();
+    Visit("Crate");
+    const Vec3 spot = TheHero().Position();
+    Zone(spot, "HazardArea: {active: true, damageHeroes: true, tickPeriodFrames: 10, damagePerTick: 5}");
+    Zone(spot, "Trap: {damage: 7, knockback: 10}");
+    AddEnemy(spot + Vec3(0.5f, 0, 0), "destroyOnContactWithHero: true, collisionBaseDamage: 3", "destroyTime: 5");
+    Enemy& gunner = AddEnemy({-20, 0, -20});
+    auto& shot = Place(spot + Vec3(0, 1, 3), "{extends: templates/test/figures/shot, layer: EnemyShot, components: "
+                                             "{Projectile: {knockback: 10}}}")
+                     .Require<Projectile>();
+    shot.SetOwner(gunner);
+    shot.SetIgnoreEnemies(true);
+    shot.Init(spot + WorldUp);
+    RunSeconds(1);
+    EXPECT_EQ(TheHero().Health(), 50);
+    EXPECT_LT(glm::distance(TheHero().Position(), spot), 0.1f);
+
+    GameEvents::Publish(GameEvents::CloseGiftBox{});
+    RunSeconds(0.5f);
+    EXPECT_LT(TheHero().Health(), 50);
 }
 
 TEST_F(WorldTest, ATimedSpawnerTakesItsTemplatesInTurnAndLocksAtItsCount) {

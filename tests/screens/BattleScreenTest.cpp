@@ -113,6 +113,48 @@ TEST_F(BattleScreenTest, AnAdThatBreaksOffLetsTheCountdownGoOn) {
     EXPECT_TRUE(RunUntil([] { return IsShown("Defeat"); }));
 }
 
+TEST_F(BattleScreenTest, TheReviveOfferStandsStillFromTheTapUntilTheAdAnswers) {
+    enum class Answer { Reward, Failure, EarlyClose, None };
+    struct Case {
+        const char* name;
+        float tappedAfter; ///< Seconds of the offer.
+        Answer answer;
+        bool revived;
+        const char* secondsLeft; ///< On the offer once the ad has answered, if it is still there.
+    };
+    for (const Case& test : {Case{"rewarded in the last frames", 5.9f, Answer::Reward, true, nullptr},
+                             Case{"failed in the last frames", 5.9f, Answer::Failure, false, "1"},
+                             Case{"closed early", 1.2f, Answer::EarlyClose, false, "5"},
+                             Case{"never answered", 1.2f, Answer::None, false, "5"}}) {
+        Restart();
+        FinishOnboarding();
+        StartBattle();
+        CountRevivals();
+        EndBattle(false);
+        RunSeconds(test.tappedAfter - 0.05f);
+        TapOn("Revive");
+        RunSeconds(1); // A slow ad network.
+        if (test.answer == Answer::Failure)
+            kit->ads.FailToDisplay();
+        else if (test.answer != Answer::None)
+            kit->ads.Display();
+        if (test.answer == Answer::Reward)
+            kit->ads.Reward();
+        if (test.answer == Answer::Reward || test.answer == Answer::EarlyClose)
+            kit->ads.Hide();
+        RunFrames();
+
+        EXPECT_EQ(revivals, test.revived ? 1 : 0) << test.name;
+        EXPECT_EQ(IsShown("ReviveOffer"), !test.revived) << test.name;
+        if (test.secondsLeft) {
+            EXPECT_EQ(TextOf("ReviveOffer/Seconds"), test.secondsLeft) << test.name;
+        }
+        EXPECT_FALSE(IsShown("Defeat")) << test.name;
+        EXPECT_EQ(RunUntil([] { return IsShown("Defeat"); }), !test.revived) << test.name;
+        revivals = 0;
+    }
+}
+
 TEST_F(BattleScreenTest, ALostInvasionIsRecordedOnceWhateverFollows) {
     StartBattle(true);
     CountRevivals();

@@ -64,9 +64,19 @@ int PlayCampaign(Session& session, const Campaign::Options& options, Report& rep
     report["wins"] = campaign.Total().wins;
     for (const auto& [index, score] : campaign.Scores())
         report["headquarters"][std::to_string(index + 1)] = {{"battles", score.battles}, {"wins", score.wins}};
+    if (options.aim == Fighter::Aim::Crate) {
+        const Mishaps::Counts& seen = campaign.MishapsSeen();
+        report["crates_opened_on_a_fallen_hero"] = seen.cratesOpenedOnAFallenHero;
+        report["deaths_behind_the_gift_box"] = seen.deathsBehindTheGiftBox;
+        report["revive_taps_that_did_not_revive"] = seen.reviveTapsThatDidNotRevive;
+        report["coins_gathered_while_fallen"] = seen.coinsGatheredWhileFallen;
+        report["crates_opened"] = seen.cratesOpened;
+        report["deaths"] = seen.deaths;
+        report["revive_taps"] = seen.reviveTaps;
+    }
     report["game_seconds"] = static_cast<double>(session.FrameCount()) / 60;
     report["wall_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return errors;
+    return errors + campaign.MishapsSeen().Total();
 }
 
 int PlayMonkey(Session& session, Monkey& monkey, std::int64_t frames, Report& report) {
@@ -127,6 +137,7 @@ int main(int argc, char** argv) {
     Campaign::Options plan;
     std::filesystem::path scriptFile;
     std::string ads = "skip";
+    std::string aim = "enemies";
     std::int64_t monkeyFrames = 0;
     int count = 0;
     int faultBattles = 0;
@@ -161,6 +172,13 @@ int main(int argc, char** argv) {
         .add_option("--shots", plan.shotsDir,
                     "Folder for each distinct screen and moments of each battle; none by default")
         ->type_name("DIR");
+    campaign
+        .add_option("--aim", aim,
+                    "Fight where the enemies are, or from the kept crate's spot, tapping REVIVE late as often as not "
+                    "and counting each crate opened on a fallen hero, death behind the gift box, tap on REVIVE that "
+                    "did not revive and coin gathered while fallen")
+        ->check(CLI::IsMember({"enemies", "crate"}))
+        ->capture_default_str();
 
     CLI::App& monkeying =
         *app.add_subcommand("monkey", "Touches at random, with unreliable kits; the bot must be able to carry on")
@@ -187,6 +205,8 @@ int main(int argc, char** argv) {
 
     Monkey monkey(options.seed);
     plan.acceptsOffers = ads != "skip";
+    plan.adsFail = ads == "fail";
+    plan.aim = aim == "crate" ? Fighter::Aim::Crate : Fighter::Aim::Enemies;
     if (monkeying.parsed())
         options.kits = monkey.FickleKits();
     else if (ads == "fail")

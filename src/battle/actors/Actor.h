@@ -48,6 +48,8 @@ public:
     void ExecuteAnimationEvent(int index);
 
     bool IsAlive() const { return alive; }
+    /// Since `Init`.
+    bool IsBattleReady() const { return battleReady; }
     /// Coming alive leaves at least 1 health.
     void SetIsAlive(bool value);
     int MaxHealth() const { return maxHealth; }

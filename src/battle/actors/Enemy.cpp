@@ -295,7 +295,8 @@ void Enemy::ShootEnemyProjectiles(int index) {
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
-    if (!IsAlive() || !enemyData->DestroyOnContactWithHero() || !other.GetObject().HasTag(Tags::Player))
+    if (!IsAlive() || !enemyData->DestroyOnContactWithHero() || !other.GetObject().HasTag(Tags::Player) ||
+        Player::IsFallenHero(other))
         return;
     SetHealth(0);
     const Player* player = other.GetInParents<Player>();

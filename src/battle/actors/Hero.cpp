@@ -138,11 +138,18 @@ void Hero::ShootProjectiles() {
 }
 
 void Hero::ReceiveDamage(int amount) {
-    if (sheltered)
+    if (IsSheltered())
         return;
     Actor::ReceiveDamage(amount);
     if (!Invulnerable() && IsAlive())
         GameEvents::Publish(GameEvents::HeroHit{});
+}
+
+void Hero::ForcePush(Vec3 force, float period, bool lethal) {
+    // A hero at no health flies on until its push ends, but once down it lies where a revive will find it.
+    const bool down = IsBattleReady() && !IsAlive();
+    if (!IsSheltered() && !down)
+        Actor::ForcePush(force, period, lethal);
 }
 
 void Hero::DestroyActor(bool /*destroyObject*/) {

@@ -17,14 +17,21 @@ public:
     void MoveDirection(engine::Vec3 move) override;
     void ApplyLevelBuffs() override;
     void ReceiveDamage(int amount) override;
+    /// Nothing pushes a sheltered hero, nor a fallen one, which a revive brings back where it lies.
+    void ForcePush(engine::Vec3 force, float period, bool lethal) override;
     /// The object always stays, since the hero may be revived.
     void DestroyActor(bool destroyObject) override;
 
     /// Takes the statistics from the catalogue and the level from the player's card.
     void SetHeroData(HeroData& info);
     void ResetHealth();
-    /// From the last waypoint on nothing hurts the hero, since its win is counted there.
-    void Shelter() { sheltered = true; }
+    /// While one shelter holds, nothing hurts or pushes the hero: from the last waypoint on, since its win is counted
+    /// there, and while the gift box shows. Each is left once.
+    void TakeShelter() { ++shelters; }
+    void LeaveShelter() { shelters = std::max(shelters - 1, 0); }
+    bool IsSheltered() const { return shelters > 0; }
+    /// Down in battle, or at no health with only its push to end first. A fallen hero sets nothing off.
+    bool HasFallen() const { return IsBattleReady() && (!IsAlive() || Health() <= 0); }
     void ReviveHero();
     /// False when the hero cannot attack just now.
     bool BasicAttack();
@@ -56,5 +63,5 @@ private:
     bool usingSpecialAttack = false;
     bool canRun = true;
     bool canAttack = true;
-    bool sheltered = false;
+    int shelters = 0;
 };

@@ -9,6 +9,7 @@
 #include "battle/level/Waypoint.h"
 #include "core/GameManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "library/ScreenJoystick.h"
@@ -50,6 +51,7 @@ void Player::Init() {
     actorHero->Init();
     InitInput();
     GameEvents::Receive<GameEvents::RevivePlayer>().Subscribe(*this, [this] { RevivePlayer(); });
+    GameEvents::Receive<GameEvents::ActivateGiftBox>().Subscribe(*this, [this] { OnGiftBoxOpen(); });
     GameEvents::Receive<GameEvents::CloseGiftBox>().Subscribe(*this, [this] { OnGiftBoxClose(); });
     GameEvents::Receive<GameEvents::GameEnd>().Subscribe(*this, [this] { OnGameEnd(); });
     actorHero->OnActorDeath.Subscribe(*this, [this](Actor*) { OnActorDeath(); });
@@ -134,6 +136,11 @@ void Player::OnFrame() {
         Move();
 }
 
+bool Player::IsFallenHero(const Collider& collider) {
+    const Player* player = collider.GetInParents<Player>();
+    return player && player->actorHero && player->actorHero->HasFallen();
+}
+
 std::vector<Enemy*> Player::GetEnemiesWithinRadius(const Vec3& origin, float radius) const {
     return environment->LivingEnemiesWithin(origin, radius);
 }
@@ -208,7 +215,14 @@ void Player::RevivePlayer() {
     initialized = true;
 }
 
+void Player::OnGiftBoxOpen() {
+    if (!std::exchange(behindGiftBox, true))
+        actorHero->TakeShelter();
+}
+
 void Player::OnGiftBoxClose() {
+    if (std::exchange(behindGiftBox, false))
+        actorHero->LeaveShelter();
     actorHero->SetCanAttack(true);
     BattleLabController::Instance->Joystick()->Activate();
 }

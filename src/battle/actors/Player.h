@@ -29,6 +29,10 @@ public:
     void OnSwipe();
     void UnsubscribeFromJoystickEvents();
 
+    /// Whether `collider` is the hero's, or a child's of it, while the hero has fallen. A fallen hero sets off nothing:
+    /// a trigger that it lies in takes it once it is revived.
+    static bool IsFallenHero(const engine::Collider& collider);
+
     /// The living enemies no farther than `radius`, in the order they appeared.
     std::vector<Enemy*> GetEnemiesWithinRadius(const engine::Vec3& origin, float radius) const;
 
@@ -56,6 +60,7 @@ private:
     void OnFrame() override;
 
     void InitInput();
+    void OnGiftBoxOpen();
     void OnGiftBoxClose();
     /// The battle's controller takes the control away itself.
     void OnGameEnd() const {}
@@ -85,4 +90,5 @@ private:
     bool initialized = false;
     bool updateRotation = true;
     bool isMoving = false;
+    bool behindGiftBox = false; ///< The hero shelters there.
 };

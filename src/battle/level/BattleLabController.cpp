@@ -225,15 +225,15 @@ void BattleLabController::OnWayPointReached(const Collider& other) {
     const Player* visitor = other.GetInParents<Player>();
     if (!visitor || !visitor->Initialized() || !currentWaypoint || other.GetInParents<Projectile>())
         return;
-    // A fallen hero's body reaches nothing: a revive brings it back to where it lies, and the waypoint counts then.
-    if (!player->ActorHero()->IsAlive())
+    // A fallen hero reaches nothing: the waypoint counts once a revive brings it back where it lies.
+    if (Player::IsFallenHero(other))
         return;
 
     GameEvents::Publish(GameEvents::WaypointReached{currentWaypoint});
     player->ActorHero()->ResetHealth();
     CameraManager::Instance->SetOffset(Vec3(0));
     if (IsAtLastWaypoint()) {
-        player->ActorHero()->Shelter();
+        player->ActorHero()->TakeShelter();
         ShowLevelEndAd();
     }
     ToggleWaypoint(*currentWaypoint, false);

@@ -37,12 +37,14 @@ void CrateSpawner::OnStart() {
     while (rewards.size() > RewardsOffered)
         rewards.erase(std::ranges::find(rewards, KestroLibrary::Collections::RandomItem(rewards)));
     GetObject().SetActive(false);
-    col->GetObject().TriggerEntered.Subscribe(*this, [this](const Collider* other) { OnCrateTriggerEnter(*other); });
+    const auto touched = [this](const Collider* other) { OnCrateTriggerEnter(*other); };
+    col->GetObject().TriggerEntered.Subscribe(*this, touched);
+    col->GetObject().TriggerStayed.Subscribe(*this, touched);
 }
 
 void CrateSpawner::OnCrateTriggerEnter(const Collider& other) {
     Player* player = other.Get<Player>();
-    if (activated || !player)
+    if (activated || !player || Player::IsFallenHero(other))
         return;
     BattleLabController::Instance->Joystick()->Deactivate();
     player->StopControl();

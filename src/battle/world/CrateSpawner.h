@@ -15,6 +15,8 @@ class CrateSpawner final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<CrateSpawner>& type);
 
+    /// For every step in which `other` is inside, so that a crate that rose under a fallen hero opens once it is
+    /// revived.
     void OnCrateTriggerEnter(const engine::Collider& other);
     void CloseCrate();
 

@@ -23,12 +23,22 @@ void OnTriggerEvents::Describe(TypeBuilder<OnTriggerEvents>& type) {
 }
 
 void OnTriggerEvents::OnTriggerEnter(Collider& other) {
-    if (other.GetObject().HasTag(Tags::Player))
+    if (!other.GetObject().HasTag(Tags::Player))
+        return;
+    heroWaits = Player::IsFallenHero(other);
+    if (!heroWaits)
         OnTriggerEnterEvent.Invoke();
 }
 
+void OnTriggerEvents::OnTriggerStay(Collider& other) {
+    if (heroWaits && other.GetObject().HasTag(Tags::Player) && !Player::IsFallenHero(other)) {
+        heroWaits = false;
+        OnTriggerEnterEvent.Invoke();
+    }
+}
+
 void OnTriggerEvents::OnTriggerExit(Collider& other) {
-    if (other.GetObject().HasTag(Tags::Player))
+    if (other.GetObject().HasTag(Tags::Player) && !std::exchange(heroWaits, false))
         OnTriggerExitEvent.Invoke();
 }
 

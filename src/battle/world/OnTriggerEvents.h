@@ -3,7 +3,8 @@
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 
-/// A volume that invokes events when the hero enters and leaves, with operations for such events to call.
+/// A volume that invokes events when the hero enters and leaves, with operations for such events to call. A fallen
+/// hero enters once it is revived.
 class OnTriggerEvents final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<OnTriggerEvents>& type);
@@ -17,8 +18,11 @@ public:
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::BoundEvent OnTriggerEnterEvent;
     engine::BoundEvent OnTriggerExitEvent;
+
+    bool heroWaits = false; ///< The hero is inside, fallen, and has not entered yet.
 };

@@ -53,8 +53,8 @@ void Pickup::OnPhysicsStep() {
     rb->MovePosition(MoveTowards(rb->Position(), hero, toPlayerForce * Time::PhysicsStep));
 }
 
-void Pickup::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().HasTag(Tags::Player) || !trigger->IsEnabled())
+void Pickup::Collect(Collider& other) {
+    if (!other.GetObject().HasTag(Tags::Player) || !trigger->IsEnabled() || Player::IsFallenHero(other))
         return;
     Wallet::Instance->Earn(CoinMultiplier, false);
     if (trail)

@@ -18,7 +18,10 @@ public:
 private:
     void OnStart() override;
     void OnPhysicsStep() override;
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override { Collect(other); }
+    /// A coin that reached a fallen hero waits on it for the revive.
+    void OnTriggerStay(engine::Collider& other) override { Collect(other); }
+    void Collect(engine::Collider& other);
 
     engine::Ref<engine::TrailRenderer> trail;
     engine::Ref<engine::SceneObject> pickupVFX;

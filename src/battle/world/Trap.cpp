@@ -2,6 +2,7 @@
 
 #include "battle/Tags.h"
 #include "battle/actors/Actor.h"
+#include "battle/actors/Player.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,8 @@ void Trap::Describe(TypeBuilder<Trap>& type) {
 
 void Trap::OnTriggerEnter(Collider& other) {
     const SceneObject& visitor = other.GetObject();
-    if (!canHit || (ignoreEnemies && visitor.HasTag(Tags::Enemy)) || (ignorePlayer && visitor.HasTag(Tags::Player)))
+    if (!canHit || (ignoreEnemies && visitor.HasTag(Tags::Enemy)) || (ignorePlayer && visitor.HasTag(Tags::Player)) ||
+        Player::IsFallenHero(other))
         return;
     Actor* actor = other.GetInParents<Actor>();
     if (!actor)

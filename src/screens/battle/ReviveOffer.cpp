@@ -19,6 +19,8 @@ namespace {
 
 constexpr float OfferSeconds = 6;
 constexpr float DeclineBelowSeconds = 4;
+/// How long an ad may take to show before the countdown goes on without it.
+constexpr float AdWaitSeconds = 5;
 
 } // namespace
 
@@ -44,8 +46,10 @@ void ReviveOffer::Close() {
 
 Routine ReviveOffer::CountDown() {
     const BattleView& view = screen.GetView();
-    for (float remaining = OfferSeconds; remaining > 0 || adOnScreen;) {
-        if (!adOnScreen)
+    for (float remaining = OfferSeconds; remaining > 0 || adOnScreen || adAwaited > 0;) {
+        if (adAwaited > 0)
+            adAwaited -= Time::Delta();
+        else if (!adOnScreen)
             remaining -= Time::Delta();
         view.Number()->SetNumber(RoundToInt(std::ceil(remaining)));
         view.Radial()->SetFillAmount(remaining / OfferSeconds);
@@ -58,9 +62,17 @@ Routine ReviveOffer::CountDown() {
 
 void ReviveOffer::AskForAd() {
     Vibrations::LightVibration();
-    const auto adGone = [this] { adOnScreen = false; };
+    const auto adGone = [this] {
+        adOnScreen = false;
+        adAwaited = 0;
+    };
+    adAwaited = AdWaitSeconds;
     AdsManager::TryShowAd(screen, AdsManager::AdType::Rewarded, "RevivePlayer",
-                          {.onDisplayed = [this] { adOnScreen = true; },
+                          {.onDisplayed =
+                               [this] {
+                                   adOnScreen = true;
+                                   adAwaited = 0;
+                               },
                            .onRecieveReward = [this] { Revive(); },
                            .onFailed = adGone,
                            .onHidden = adGone});

@@ -4,7 +4,9 @@
 
 class BattleViewController;
 
-/// The battle's one chance to bring the fallen hero back for an ad. A countdown that runs out is a defeat.
+/// The battle's one chance to bring the fallen hero back for an ad. A countdown that runs out is a defeat. It stands
+/// still from a tap on REVIVE until the ad has gone without paying, or has not shown within a few seconds, so that a
+/// tap in its last moment still counts.
 class ReviveOffer {
 public:
     explicit ReviveOffer(BattleViewController& screen) : screen(screen) {}
@@ -23,4 +25,5 @@ private:
     engine::RoutineHandle countdown;
     bool revived = false;
     bool adOnScreen = false; ///< Holds the countdown, since a click on the ad lets game time run again.
+    float adAwaited = 0;     ///< Seconds that the countdown still holds for an ad asked for and not yet shown.
 };

@@ -16,6 +16,8 @@
 #include "lab/wallet/Wallet.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
+#include "screens/battle/BattleView.h"
+#include "screens/battle/BattleViewController.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +30,12 @@ namespace {
 constexpr float LongestRound = 420;
 constexpr int MostBattles = 300;
 constexpr float SecondsBetweenShots = 9;
+// When a person who reads the revive offer taps REVIVE, in seconds of the offer: half the time in its last moments.
+constexpr float ReadingSeconds = 0.5f;
+constexpr float LastMoments = 5.4f;
+constexpr float OfferSeconds = 6.05f;
+/// A tap lands this long after the hand sets out.
+constexpr float LookSeconds = 0.7f;
 
 /// Lost invasions count as cleared levels too.
 std::int64_t WinsInSave() {
@@ -38,7 +46,7 @@ std::int64_t WinsInSave() {
 
 Campaign::Campaign(Session& session, Options options)
     : session(session), options(options), hand(session, options.shotsDir), shopper(hand, options.acceptsOffers),
-      fighter(session) {}
+      fighter(session, options.aim), mishaps(!options.adsFail), whim(session.Seed() + 1) {}
 
 void Campaign::Play() {
     for (NoticeSceneChange(); !IsDone(); NoticeSceneChange()) {
@@ -82,6 +90,11 @@ bool Campaign::IsDone() const {
 
 void Campaign::Act() {
     const Ref<Player> player = scene ? scene->GetPlayer() : nullptr;
+    if (options.aim == Fighter::Aim::Crate) {
+        mishaps.Look();
+        if (ReadReviveOffer())
+            return;
+    }
     if (shopper.HasQuestion()) {
         fighter.LetGo();
         shopper.Answer();
@@ -106,6 +119,8 @@ void Campaign::NoticeSceneChange() {
         return;
     scene = BattleLabController::Instance;
     sceneStartTime = Time::RealNow();
+    if (options.aim == Fighter::Aim::Crate)
+        mishaps.BeginScene();
     shopper.BeginVisit();
     if (const std::optional<Battle> ended = std::exchange(battle, std::nullopt)) {
         const bool won = WinsInSave() != ended->winsBefore;
@@ -137,6 +152,33 @@ void Campaign::Fight(const Player& player) {
         hand.Screenshot(fmt::format("battle-{:02}", Total().battles + 1));
     }
     fighter.Play(player);
+}
+
+bool Campaign::ReadReviveOffer() {
+    const BattleViewController* screen = FindFirst<BattleViewController>();
+    if (!screen || !screen->GetView().ReviveToast()->IsActive()) {
+        reviveTapTime.reset();
+        reviveTapped = false;
+        return false;
+    }
+    // The ad's own screen is the shopper's; nothing else is touched until the ad has answered.
+    if (reviveTapped && Hand::FindButton("AdContinue"))
+        return false;
+    if (reviveTapped) {
+        hand.Wait(0.1f);
+        return true;
+    }
+    if (!reviveTapTime) {
+        const bool late = whim.Next() % 2 == 0;
+        reviveTapTime = Time::Now() - LookSeconds + whim.Range(late ? LastMoments : ReadingSeconds, OfferSeconds);
+    }
+    if (Time::Now() < *reviveTapTime) {
+        hand.Wait(0.05f);
+        return true;
+    }
+    SceneObject* revive = Hand::FindButton("Revive");
+    reviveTapped = revive && hand.Tap(*revive);
+    return reviveTapped;
 }
 
 void Campaign::Fuse() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/math/Random.h"
 #include "playtest/bot/Fighter.h"
+#include "playtest/bot/Mishaps.h"
 #include "playtest/bot/Shopper.h"
 
 #include <filesystem>
@@ -20,6 +22,9 @@ public:
         Goal goal = Goal::Complete;
         int battles = 0; ///< For the goal Battles; for Win, the most that it tries.
         bool acceptsOffers = false;
+        bool adsFail = false;
+        /// With the crate, it also taps REVIVE as a person who reads the offer first, and watches for mishaps.
+        Fighter::Aim aim = Fighter::Aim::Enemies;
         std::filesystem::path shotsDir; ///< Empty for no screenshots.
     };
 
@@ -43,6 +48,8 @@ public:
     Score Total() const;
     /// By the index of the headquarters.
     const std::map<int, Score>& Scores() const { return scores; }
+    /// What the crate's aim saw.
+    const Mishaps::Counts& MishapsSeen() const { return mishaps.Seen(); }
     /// The name of the stage that it last fought on.
     const std::string& LastStage() const { return lastStage; }
 
@@ -62,6 +69,8 @@ private:
     void Act();
     void NoticeSceneChange();
     void Fight(const Player& player);
+    /// True while it reads the revive offer, or waits for the ad that its tap asked for.
+    bool ReadReviveOffer();
     void Fuse();
 
     Session& session;
@@ -69,6 +78,10 @@ private:
     Hand hand;
     Shopper shopper;
     Fighter fighter;
+    Mishaps mishaps;
+    engine::Generator whim;             ///< Its own, so that its choices take nothing from the game's chance.
+    std::optional<float> reviveTapTime; ///< Game time, once the offer has been seen.
+    bool reviveTapped = false;
     std::map<int, Score> scores;
     std::optional<Battle> battle;
     std::string lastStage;

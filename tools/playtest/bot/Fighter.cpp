@@ -4,6 +4,7 @@
 #include "battle/actors/Hero.h"
 #include "battle/actors/Player.h"
 #include "battle/level/BattleLabController.h"
+#include "battle/level/Platform.h"
 #include "battle/level/Waypoint.h"
 #include "battle/world/CrateSpawner.h"
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "playtest/Session.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace engine;
 
@@ -44,7 +46,8 @@ void Fighter::Play(const Player& player) {
         LetGo();
 
     threats.Watch(hero);
-    const Vec2 before = std::exchange(heading, SafestHeading(player, WantedHeading(player)));
+    const Vec2 wanted = WantedHeading(player);
+    const Vec2 before = std::exchange(heading, holdsSpot ? wanted : SafestHeading(player, wanted));
     // The thumb comes to rest first, or lifting it would be a swipe. The battle begins only with a touch.
     if (MustStopToShoot() && before == Vec2(0) && heading == before &&
         BattleLabController::Instance->CurrentWaypoint()) {
@@ -69,6 +72,9 @@ void Fighter::LetGo() {
 }
 
 Vec2 Fighter::WantedHeading(const Player& player) {
+    holdsSpot = false;
+    if (const std::optional<Vec2> toSpot = aim == Aim::Crate ? HeadingToCrateSpot(player) : std::nullopt)
+        return *toSpot;
     const Hero& hero = *player.ActorHero();
     const Vec2 here = OnGround(hero.Position());
 
@@ -95,6 +101,28 @@ Vec2 Fighter::WantedHeading(const Player& player) {
         return Vec2(0);
     const Vec2 there = OnGround(waypoint->GetTransform().Position());
     return HeadingTo(here, there, 0.8f).value_or(Normalized(there - here));
+}
+
+std::optional<Vec2> Fighter::HeadingToCrateSpot(const Player& player) {
+    constexpr float OnTheSpot = 0.4f;
+    const Ref<Platform> platform = BattleLabController::Instance->CurrentPlatform();
+    const Ref<SceneObject> chest = platform ? platform->Chest() : nullptr;
+    const CrateSpawner* crate = chest ? chest->Get<CrateSpawner>() : nullptr;
+    if (!crate || crate->IsSpent())
+        return std::nullopt;
+
+    const Hero& hero = *player.ActorHero();
+    const Vec2 here = OnGround(hero.Position()), spot = OnGround(chest->GetTransform().Position());
+    const std::vector<Enemy*> enemies = player.GetEnemiesWithinRadius(hero.Position(), SearchRadius);
+    const auto fromSpot = [&](const Enemy* enemy) { return glm::distance(OnGround(enemy->Position()), spot); };
+    if (!enemies.empty() && std::ranges::min(std::views::transform(enemies, fromSpot)) > hero.TargetRange())
+        return std::nullopt;
+    if (glm::distance(here, spot) < OnTheSpot) {
+        holdsSpot = true;
+        return Vec2(0);
+    }
+    const std::optional<Vec2> way = HeadingTo(here, spot, OnTheSpot / 2);
+    return way && *way != Vec2(0) ? *way : Normalized(spot - here);
 }
 
 std::optional<Vec2> Fighter::HeadingTo(const Vec2& from, const Vec2& goal, float reach) {
