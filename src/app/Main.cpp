@@ -1,5 +1,6 @@
 // The game, in a window.
 
+#include "app/CommandLine.h"
 #include "app/SizeOption.h"
 #include "app/setup/GameTypes.h"
 #include "app/setup/LocalKits.h"
@@ -52,11 +53,13 @@ int main(int argc, char** argv) {
     std::optional<glm::ivec2> size;
 
     CLI::App app("Torvane: fuse heroes in the lab and lead them into battle. The mouse is your finger.", "torvane");
-    app.add_option("--save-dir", saveDir, "Where progress is kept; by default 'torvane' in your data folder")
-        ->option_text("DIR");
+    app.add_option("--save-dir", saveDir,
+                   "Folder in which progress is kept; by default 'torvane' in $XDG_DATA_HOME or ~/.local/share")
+        ->type_name("DIR");
     AddSizeOption(app, size);
-    app.set_version_flag("--version", fmt::format("{} {}", Title, Application::Version()));
-    CLI11_PARSE(app, argc, argv);
+    app.set_version_flag("--version", fmt::format("{} {}", Title, Application::Version()), "Prints the version");
+    if (const std::optional<int> status = CommandLine::ParseCommandLine(app, argc, argv))
+        return *status;
 
     try {
         Play(saveDir, size);

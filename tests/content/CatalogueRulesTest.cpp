@@ -148,78 +148,104 @@ TEST_F(CatalogueRules, BuffsHaveIdentifiersOfTheirOwnAndTheStoreHasProducts) {
 /// before anything is played.
 using BrokenCatalogues = EngineTest;
 
+/// The number of the line on which `offset` lies in `text`, from 1.
+int LineAt(const std::string& text, std::size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
 TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
+    // The patterns take any value that the content may hold, and the lines are found where they match, so that a
+    // change to the content that keeps its rules keeps these cases.
+    struct Place {
+        const char* file;
+        const char* pattern; ///< Whose match ends on the line that the refusal names.
+    };
     struct Case {
         const char* file;
-        const char* written; ///< A pattern of the shipped text,
+        const char* written; ///< A pattern of the shipped text, whose first match starts on the line refused,
         const char* slip;    ///< and what takes its place.
         const char* asset;   ///< What loading it must refuse: an asset or a scene.
-        int line;
         const char* problem;
-        const char* placeFile = nullptr; ///< Where the refusal is made, when it is not in `file`.
+        std::optional<Place> place = std::nullopt; ///< Where the refusal is made, when it is not at `written`.
     };
     const Case cases[] = {
-        {"catalogue/hero_database.yaml", "heroes:\n(  - .*\n)+", "heroes: []\n", "catalogue/hero_database", 2,
+        {"catalogue/hero_database.yaml", "heroes:\n(  - .*\n)+", "heroes: []\n", "catalogue/hero_database",
          "'heroes' must list at least one"},
-        {"catalogue/levels.yaml", "  tower:\n(    - .*\n)+", "  tower: []\n", "catalogue/levels", 10,
+        {"catalogue/levels.yaml", "  tower:\n(    - .*\n)+", "  tower: []\n", "catalogue/levels",
          "'stageList' must list at least one"},
-        {"catalogue/levels.yaml", "maxRandomIndex: 5", "maxRandomIndex: 6", "catalogue/levels", 46,
-         "the random draw from 1 to 6 must lie inside its 6 stages"},
-        {"catalogue/headquarters.yaml", "costs: \\[90, 160, 230\\]", "costs: []", "catalogue/headquarters", 10,
+        {"catalogue/levels.yaml", "(minRandomIndex: 1, )maxRandomIndex: \\d+", "$1maxRandomIndex: 999",
+         "catalogue/levels", "the random draw from 1 to 999 must lie inside its"},
+        {"catalogue/headquarters.yaml", "costs: \\[[^\\]]*\\]", "costs: []", "catalogue/headquarters",
          "'costs' must list at least one"},
-        {"catalogue/headquarters.yaml", "      - \\{hqUpgradeType: Roof, costs: \\[90, 160, 230\\]\\}\n", "",
-         "scenes/game", 7, "catalogue/headquarters has no prices for Tower, Roof",
-         "templates/headquarters/variant.yaml"},
-        {"catalogue/headquarters.yaml", "hqUpgradeType: Roof", "hqUpgradeType: Building", "catalogue/headquarters", 5,
-         "Hero Tower lists the prices for Building twice"},
-        {"catalogue/headquarters.yaml", "costs: \\[0, 80", "costs: [-5, 80", "catalogue/headquarters", 9,
+        {"catalogue/headquarters.yaml", "      - \\{hqUpgradeType: Roof, [^}]*\\}\n", "", "scenes/game",
+         "catalogue/headquarters has no prices for Tower, Roof",
+         Place{"templates/headquarters/variant.yaml", "Headquarter: "}},
+        {"catalogue/headquarters.yaml", "hqUpgradeType: Roof", "hqUpgradeType: Building", "catalogue/headquarters",
+         "Hero Tower lists the prices for Building twice", Place{"catalogue/headquarters.yaml", "  - hqName: "}},
+        {"catalogue/headquarters.yaml", "costs: \\[\\d+", "costs: [-5", "catalogue/headquarters",
          "'costs' must be 0 or more, not -5"},
-        {"catalogue/traits/eyes.yaml", "health: 60", "health: 0", "catalogue/heroes/optico", 5,
+        {"catalogue/traits/eyes.yaml", "  health: [\\d.]+", "  health: 0", "catalogue/heroes/optico",
          "'health' must be more than 0, not 0"},
-        {"catalogue/traits/eyes.yaml", "runSpeed: 3.6", "runSpeed: -1", "catalogue/heroes/optico", 6,
+        {"catalogue/traits/eyes.yaml", "  runSpeed: [\\d.]+", "  runSpeed: -1", "catalogue/heroes/optico",
          "'movementSpeed' must be more than 0"},
-        {"catalogue/traits/eyes.yaml", "period: 0.45", "period: 0", "catalogue/heroes/optico", 8,
+        {"catalogue/traits/eyes.yaml", "  period: [\\d.]+", "  period: 0", "catalogue/heroes/optico",
          "'attackPeriod' must be more than 0"},
-        {"catalogue/traits/eyes.yaml", "damage: 7", "damage: 0", "catalogue/heroes/optico", 9,
+        {"catalogue/traits/eyes.yaml", "  damage: [\\d.]+", "  damage: 0", "catalogue/heroes/optico",
          "'attackDamage' must be more than 0"},
-        {"catalogue/traits/eyes.yaml", "reach: 10", "reach: 0", "catalogue/heroes/optico", 7,
+        {"catalogue/traits/eyes.yaml", "  reach: [\\d.]+", "  reach: 0", "catalogue/heroes/optico",
          "'attackRangeRadius' must be more than 0"},
         {"catalogue/heroes.yaml", "introAnimController: \\$body", "introAnimController: ../../secret",
-         "catalogue/heroes/optico", 19, "the path '../../secret' leaves the content folder"},
-        {"catalogue/enemies.yaml", "maxHealth: 28", "maxHealth: 0", "catalogue/enemies/tower_gunner", 5,
-         "'maxHealth' must be more than 0"},
-        {"catalogue/store.yaml", "price: 2.99", "price: -1", "catalogue/store", 4, "'price' must be 0 or more"},
-        {"scenes/game/battle.yaml", "cellSize: 24", "cellSize: 1e30", "scenes/game", 22,
+         "catalogue/heroes/optico", "the path '../../secret' leaves the content folder"},
+        {"catalogue/enemies.yaml", "(tower_gunner: \\{[^}\\n]*)maxHealth: [\\d.]+", "$1maxHealth: 0",
+         "catalogue/enemies/tower_gunner", "'maxHealth' must be more than 0"},
+        {"catalogue/store.yaml", "price: [\\d.]+", "price: -1", "catalogue/store", "'price' must be 0 or more"},
+        {"scenes/game/battle.yaml", "cellSize: [\\d.]+", "cellSize: 1e30", "scenes/game",
          "'cellSize' must be from 20 to 24, not 1e30"},
-        {"scenes/game/battle.yaml", "gridColumns: 5", "gridColumns: 2147483647", "scenes/game", 20,
+        {"scenes/game/battle.yaml", "gridColumns: \\d+", "gridColumns: 2147483647", "scenes/game",
          "'gridColumns' must be from 1 to 12, not 2147483647"},
-        {"scenes/game/battle.yaml", "gridColumns: 5\n.*\n.*\n.*platformCount: 3",
+        {"scenes/game/battle.yaml", "gridColumns: \\d+\n.*\n.*\n.*platformCount: \\d+",
          "gridColumns: 100000\n        gridRows: 100000\n        cellSize: 1e29\n        platformCount: 100000",
-         "scenes/game", 20, "'gridColumns' must be from 1 to 12, not 100000"},
-        {"scenes/game/battle.yaml", "gridRows: 6", "gridRows: 0", "scenes/game", 21,
+         "scenes/game", "'gridColumns' must be from 1 to 12, not 100000"},
+        {"scenes/game/battle.yaml", "gridRows: \\d+", "gridRows: 0", "scenes/game",
          "'gridRows' must be from 1 to 16, not 0"},
-        {"scenes/game/battle.yaml", "platformCount: 3", "platformCount: -1", "scenes/game", 23,
+        {"scenes/game/battle.yaml", "platformCount: \\d+", "platformCount: -1", "scenes/game",
          "'platformCount' must be from 0 to 32, not -1"},
-        {"scenes/game/store.yaml", "timeToGift: 4", "timeToGift: -4", "scenes/game", 10,
+        {"scenes/game/store.yaml", "timeToGift: \\d+", "timeToGift: -4", "scenes/game",
          "'timeToGift' must be from 1 to 23, not -4"},
-        {"scenes/game/store.yaml", "freeCoinReward: \\$gift", "freeCoinReward: 2000000000", "scenes/game", 9,
+        {"scenes/game/store.yaml", "freeCoinReward: \\$gift", "freeCoinReward: 2000000000", "scenes/game",
          "'freeCoinReward' must be from 1 to 100000, not 2000000000"},
-        // Left out, a field takes its default, which its range may rule out as well.
-        {"scenes/game/battle.yaml", "cellSize: 24", "", "scenes/game", 13,
-         "needs 'cellSize' from 20 to 24, since it is 5 unless written"},
-        {"scenes/game/store.yaml", "timeToGift: 4", "", "scenes/game", 6,
-         "needs 'timeToGift' from 1 to 23, since it is 0 unless written"},
-        {"scenes/game/store.yaml", "freeCoinReward: \\$gift", "", "scenes/game", 6,
-         "needs 'freeCoinReward' from 1 to 100000, since it is 0 unless written"},
+        // Left out, a field takes its default, which its range may rule out as well. The refusal names the
+        // component's first field.
+        {"scenes/game/battle.yaml", "\\n *cellSize: [^\\n]*", "", "scenes/game",
+         "needs 'cellSize' from 20 to 24, since it is 5 unless written",
+         Place{"scenes/game/battle.yaml", "BattleLabGenerator:\n +"}},
+        {"scenes/game/store.yaml", "\\n *timeToGift: [^\\n]*", "", "scenes/game",
+         "needs 'timeToGift' from 1 to 23, since it is 0 unless written",
+         Place{"scenes/game/store.yaml", "StoreViewController:\n +"}},
+        {"scenes/game/store.yaml", "\\n *freeCoinReward: [^\\n]*", "", "scenes/game",
+         "needs 'freeCoinReward' from 1 to 100000, since it is 0 unless written",
+         Place{"scenes/game/store.yaml", "StoreViewController:\n +"}},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.slip);
+        SCOPED_TRACE(fmt::format("{} in {}", test.slip, test.file));
         Restart();
         RegisterGameTypes();
         const std::string shipped = Content::ReadFile(test.file);
+        std::smatch written;
+        ASSERT_TRUE(std::regex_search(shipped, written, std::regex(test.written)))
+            << "content/" << test.file << " holds nothing that matches " << test.written;
         const std::string broken =
             std::regex_replace(shipped, std::regex(test.written), test.slip, std::regex_constants::format_first_only);
-        ASSERT_NE(broken, shipped);
+        std::string placeFile = test.file;
+        int line = LineAt(shipped, static_cast<std::size_t>(written.position()));
+        if (test.place) {
+            placeFile = test.place->file;
+            const std::string text = Content::ReadFile(placeFile);
+            std::smatch place;
+            ASSERT_TRUE(std::regex_search(text, place, std::regex(test.place->pattern)))
+                << "content/" << placeFile << " holds nothing that matches " << test.place->pattern;
+            line = LineAt(text, static_cast<std::size_t>(place.position() + place.length() - 1));
+        }
         Content::Overlay(test.file, broken);
         EXPECT_THAT(
             [&] {
@@ -228,8 +254,7 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
                 else
                     Content::Load<Asset>(test.asset);
             },
-            ThrowsMessage<ContentError>(
-                AllOf(HasSubstr(fmt::format("content/{}:{}:", test.placeFile ? test.placeFile : test.file, test.line)),
-                      HasSubstr(test.problem), HasSubstr(test.asset))));
+            ThrowsMessage<ContentError>(AllOf(HasSubstr(fmt::format("content/{}:{}:", placeFile, line)),
+                                              HasSubstr(test.problem), HasSubstr(test.asset))));
     }
 }

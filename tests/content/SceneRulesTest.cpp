@@ -146,5 +146,5 @@ TEST_F(SceneRules, EveryCaptionsKeyIsInTheStringsFile) {
 
     const std::string lines = "\n" + Content::ReadFile("strings.txt");
     for (const std::string& key : keys)
-        EXPECT_NE(lines.find("\n" + key + " ="), std::string::npos) << key;
+        EXPECT_TRUE(lines.find("\n" + key + " =") != std::string::npos) << key << " is not in content/strings.txt";
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synthesizer.h"
 
+#include <set>
 #include <thread>
 
 using namespace engine;
@@ -39,6 +40,8 @@ protected:
 
 TEST_F(SoundsTest, NoEffectIsSilentOrClips) {
     int heard = 0;
+    // Effects written alike share one clip, which the output will not start again so soon: it is heard once.
+    std::set<const AudioClip*> clips;
     for (const std::string& path : Content::List("sounds")) {
         const auto* event = dynamic_cast<SimpleAudioEvent*>(&Content::Load<Asset>(path));
         if (!event)
@@ -46,6 +49,10 @@ TEST_F(SoundsTest, NoEffectIsSilentOrClips) {
         SCOPED_TRACE(path);
         AudioSource& source = CreateObject("Sound").AddComponent<AudioSource>();
         event->Play(source);
+        if (!clips.insert(source.Clip()).second) {
+            DestroyImmediate(source.GetObject());
+            continue;
+        }
         ExpectHeardCleanly(source);
         ++heard;
     }

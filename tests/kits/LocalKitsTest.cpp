@@ -277,6 +277,34 @@ TEST_F(LocalKitsTest, ConsentAndNotificationsAreKeptAndADamagedFileIsMovedAside)
     EXPECT_FALSE(FindObject("MediationStatus"));
 }
 
+TEST_F(LocalKitsTest, ADamagedKitFileIsReportedByTheFieldAndWhatItHolds) {
+    const std::string notification =
+        R"("id": 1, "channel": "c", "title": "Gift", "text": "Ready", "smallIcon": "", "largeIcon": "")";
+    const struct {
+        const char* file;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"notifications.json", R"({"lastId": 1, "notifications": [{"fireTime": "soon", )" + notification + "}]}",
+         "notifications.json is ignored: 'fireTime' must be a date, not \"soon\""},
+        {"notifications.json", R"({"lastId": 1, "notifications": [{"fireTime": 5, )" + notification + "}]}",
+         "notifications.json is ignored: 'fireTime' must be a text, not 5"},
+        {"notifications.json", R"({"notifications": []})", "notifications.json is ignored: 'lastId' is missing"},
+        {"notifications.json", R"({"lastId": 1, "notifications": 3})",
+         "notifications.json is ignored: 'notifications' must be a list"},
+        {"consent.json", R"({"given": "yes"})", "consent.json is ignored: 'given' must be true or false, not \"yes\""},
+        {"remote-config.json", "[1]", "remote-config.json is ignored: it holds [1], not an object of fields"},
+        {"consent.json", "{\n  \"given\": yes\n}", "consent.json:2:12: is ignored: it is not JSON here"},
+        {"consent.json", "{\"given\": ", "consent.json:1:11: is ignored: it ends too soon"},
+    };
+    for (const auto& [file, text, problem] : cases) {
+        WriteFile(file, text);
+        Launch();
+        EXPECT_THAT(Logged(), Contains(HasSubstr(problem)));
+        std::filesystem::remove(folder.Path() / file);
+    }
+}
+
 TEST_F(LocalKitsTest, ABadRemoteValueOrFileGivesAWarningAndTheDefault) {
     WriteFile("remote-config.json", R"({"altLevels": 1, "ad_break_int_time": 99999999999, "ad_break_int_title": 4,
         "whitelist_priorityLevel": 6, "additional_whiteListCountries": ["NZ"]})");

@@ -1,13 +1,17 @@
 #include "battle/actors/Enemy.h"
 #include "core/config/MaterialBase.h"
+#include "core/config/MaterialDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "lab/fusion/HeroMaterial.h"
 #include "screens/ScreensTest.h"
 #include "screens/battle/BattleViewController.h"
 #include "screens/shared/HeroPool.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 using namespace engine;
 using namespace GameSystem;
@@ -22,6 +26,18 @@ protected:
     static int Cleared() { return Settings::GetInt("TotalClearedLevels"); }
     static bool IsUnlocked(const std::string& material) {
         return PrefsManager::IsMaterialUnlocked(Content::Load<MaterialBase>("catalogue/materials/" + material));
+    }
+    /// Every material of the catalogue that is unlocked.
+    static std::set<const MaterialBase*> UnlockedMaterials() {
+        const auto& database = Content::Load<MaterialDatabase>("catalogue/material_database");
+        std::set<const MaterialBase*> unlocked;
+        for (const Ref<BodyPartType>& part : database.BodyParts())
+            if (PrefsManager::IsMaterialUnlocked(*part))
+                unlocked.insert(part.Get());
+        for (const Ref<ElementType>& element : database.Elements())
+            if (PrefsManager::IsMaterialUnlocked(*element))
+                unlocked.insert(element.Get());
+        return unlocked;
     }
     static void ResumeOnboardingAt(int step) {
         for (const char* flag : {"ObDone", "UpgradeOb", "HQOnboarding"})
@@ -209,12 +225,25 @@ TEST_F(BattleScreenTest, TheOnboardingsVictoriesUnlockFixedMaterials) {
 }
 
 TEST_F(BattleScreenTest, LaterVictoriesUnlockTheHeadquartersPlainMaterialsUntilNoneIsLeft) {
-    for (const bool anyLeft : {true, true, false}) {
+    // Each win unlocks a locked body part and a locked element that a hero of the reached headquarters needs.
+    StartGame();
+    std::set<const MaterialBase*> expected = UnlockedMaterials();
+    std::set<const MaterialBase*> parts, elements;
+    for (const Ref<HeroData>& hero : HeroPool::Unlocked(HeroPool::Catalogue().AllHeroes()))
+        for (const MaterialBase* material : {static_cast<const MaterialBase*>(hero->ReqBodyPart().Get()),
+                                             static_cast<const MaterialBase*>(hero->ReqElementType().Get())})
+            if (!material->Prefab()->IsSpecial() && !expected.contains(material))
+                (dynamic_cast<const BodyPartType*>(material) ? parts : elements).insert(material);
+    ASSERT_FALSE(parts.empty() && elements.empty());
+
+    const std::size_t winsWithMaterials = std::max(parts.size(), elements.size());
+    for (std::size_t win = 1; win <= winsWithMaterials + 1; ++win) {
         WinWithSevenKills();
-        EXPECT_EQ(Named("Victory/Materials").IsActiveSelf(), anyLeft);
+        EXPECT_EQ(Named("Victory/Materials").IsActiveSelf(), win <= winsWithMaterials) << "win " << win;
     }
-    EXPECT_TRUE(IsUnlocked("arms") && IsUnlocked("wings") && IsUnlocked("ice") && IsUnlocked("steel"));
-    EXPECT_FALSE(IsUnlocked("star") || IsUnlocked("tail"));
+    expected.insert(parts.begin(), parts.end());
+    expected.insert(elements.begin(), elements.end());
+    EXPECT_EQ(UnlockedMaterials(), expected);
 }
 
 TEST_F(BattleScreenTest, AnInvasionGivesASpecialHeroAndOneMoreCardForAnAd) {
@@ -326,18 +355,12 @@ struct KilledWin {
     bool invasion;
     int obStep; ///< Where the onboarding resumes; -1 when it is done.
     int obStepAfter;
-    int materialsWon; ///< Of the headquarters' plain and special materials.
+    std::size_t materialsWon; ///< Of the headquarters' plain and special materials.
 
     friend void PrintTo(const KilledWin& win, std::ostream* out) { *out << win.name; }
 };
 
-class KilledWinTest : public BattleScreenTest, public testing::WithParamInterface<KilledWin> {
-protected:
-    static int UnlockedMaterials() {
-        return static_cast<int>(std::ranges::count_if(
-            std::initializer_list<const char*>{"arms", "wings", "ice", "steel", "star", "tail"}, IsUnlocked));
-    }
-};
+class KilledWinTest : public BattleScreenTest, public testing::WithParamInterface<KilledWin> {};
 
 TEST_P(KilledWinTest, AKillBeforeTheVictoryOpensKeepsTheCardMaterialsAndCountersOnce) {
     const KilledWin& win = GetParam();
@@ -346,7 +369,7 @@ TEST_P(KilledWinTest, AKillBeforeTheVictoryOpensKeepsTheCardMaterialsAndCounters
         ResumeOnboardingAt(win.obStep);
     // A card short of its upgrade, which the onboarding's step after the invasion needs at the next start.
     Settings::SetString("HeroCard_Optico", R"({"currentLevel":1,"progress":1})");
-    const int materials = UnlockedMaterials();
+    const std::size_t materials = UnlockedMaterials().size();
     GameEvents::Publish(GameEvents::GameEnd{true, HeroNamed("optico")});
     for (int start = 0; start < 2; ++start) {
         SceneLoader::Load("Game");
@@ -355,7 +378,7 @@ TEST_P(KilledWinTest, AKillBeforeTheVictoryOpensKeepsTheCardMaterialsAndCounters
 
     EXPECT_TRUE(IsBackInLab());
     EXPECT_EQ(CardsCollected(), 2);
-    EXPECT_EQ(UnlockedMaterials() - materials, win.materialsWon);
+    EXPECT_EQ(UnlockedMaterials().size() - materials, win.materialsWon);
     EXPECT_EQ(Cleared(), 1);
     EXPECT_EQ(Settings::GetInt("CurrentInvasionLevel"), win.invasion ? 1 : 0);
     EXPECT_EQ(Settings::GetInt("ObStep"), win.obStepAfter);

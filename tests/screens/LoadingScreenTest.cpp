@@ -12,8 +12,10 @@ namespace {
 
 class LoadingScreenTest : public ScreensTest {
 protected:
+    /// `tips` is a list of some of the keys A, B and C.
     void Show(const std::string& tips, bool asksConsent = false) {
         Write("scenes/game", "children: {}");
+        Content::Overlay("strings.txt", "A = Eat\nB = Sleep\nC = Fight");
         const std::string consent = R"(
               ConsentDialogue:
                 onCompleted: {target: ., call: OnCompleted}

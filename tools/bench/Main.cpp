@@ -1,5 +1,6 @@
 // Measures the game under load. docs/performance.md has the targets.
 
+#include "app/CommandLine.h"
 #include "bench/BareAgents.h"
 #include "bench/BareBodies.h"
 #include "bench/Battle.h"
@@ -135,6 +136,29 @@ void DrawnBattle(benchmark::State& state) {
     state.counters["triangles"] = most.triangles;
 }
 
+/// A row of the results, for the help.
+struct Row {
+    const char* name;
+    const char* work;
+};
+constexpr Row Rows[] = {
+    {"BareLibraries/N", "a frame's share of Bullet and Detour alone, for the bodies and agents of CrowdedBattle/N"},
+    {"CrowdedBattle/N", "a frame without drawing, held at N times 30 enemies, 300 shots and 100 coins"},
+    {"SceneReload", "the game's scene loaded anew from within a battle"},
+    {"DrawnBattle", "a frame of the bot's fights, drawn offscreen; counters: the most draws and triangles"},
+    {"BattleOpening", "a battle's first five seconds with their sound, begun on time; counter: the longest frame"},
+};
+
+void PrintHelp() {
+    fmt::print("Usage: bench [--benchmark_filter=REGEX] [--benchmark_min_time=SECONDS] [--benchmark_repetitions=N]\n"
+               "             [--benchmark_format=console|json|csv] [--benchmark_out=FILE] [--benchmark_list_tests]\n"
+               "Measures the shipped game under load, one row for each of these (N is the size of the crowd):\n");
+    for (const Row& row : Rows)
+        fmt::print("  {:<18}{}\n", row.name, row.work);
+    fmt::print("The targets, as shares of one another, are in docs/performance.md. Compare CPU times on a quiet\n"
+               "machine. Every option of the benchmark library is taken; --benchmark_min_time=0 runs each row once.\n");
+}
+
 BENCHMARK(BareLibraries)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdedBattle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneReload)->Unit(benchmark::kMillisecond);
@@ -144,9 +168,16 @@ BENCHMARK(BattleOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            PrintHelp();
+            return EXIT_SUCCESS;
+        }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return EXIT_FAILURE;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        fmt::print(stderr, "Run 'bench --help' for more.\n");
+        return CommandLine::UsageError;
+    }
     try {
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 // Drives the real game without a display, faster than real time, through pointer input only.
 
+#include "app/CommandLine.h"
 #include "app/SizeOption.h"
 #include "engine/base/Failures.h"
 #include "engine/storage/FaultyDisk.h"
@@ -18,9 +19,16 @@ namespace {
 
 using Report = nlohmann::ordered_json;
 
+using CommandLine::AddNumber;
+
+void AddSeedOption(CLI::App& command, std::uint64_t& seed, const char* description) {
+    AddNumber(command, "--seed", seed, description, 0)->capture_default_str();
+}
+
 void AddSessionOptions(CLI::App& command, Session::Options& options) {
-    command.add_option("--save-dir", options.saveDir, "Where the save is kept; by default nothing is kept");
-    command.add_option("--seed", options.seed, "Fixes all chance")->capture_default_str();
+    command.add_option("--save-dir", options.saveDir, "Folder in which the save is kept; by default nothing is kept")
+        ->type_name("DIR");
+    AddSeedOption(command, options.seed, "Fixes all chance");
     AddSizeOption(command, options.size);
 }
 
@@ -28,10 +36,13 @@ void ReadGoal(const std::string& text, Campaign::Options& options) {
     constexpr std::string_view Battles = "battles:";
     if (text == "onboarding")
         options.goal = Campaign::Goal::Onboarding;
-    else if (text.starts_with(Battles) && CLI::detail::lexical_cast(text.substr(Battles.size()), options.battles))
+    else if (text.starts_with(Battles) && CLI::detail::lexical_cast(text.substr(Battles.size()), options.battles) &&
+             options.battles > 0)
         options.goal = Campaign::Goal::Battles;
     else if (text != "complete")
-        throw CLI::ValidationError("--until", "expected onboarding, battles:N or complete");
+        throw CLI::ValidationError("--until", fmt::format("expected onboarding, battles:N with N 1 or more, or "
+                                                          "complete, not '{}'",
+                                                          text));
 }
 
 /// Tells of the failure, if there is one, and gives the number of failures.
@@ -136,9 +147,19 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.footer(Script::Help());
     CLI::App& script = *app.add_subcommand("script", "Plays the steps in a file");
-    script.add_option("FILE", scriptFile)->required();
-    script.add_option("--stage", options.stage, "Runs the objects in this YAML file in place of the game's scenes");
-    script.add_option("--shots", plan.shotsDir, "Where screenshots with a relative path go");
+    script.add_option("FILE", scriptFile, "The script to play: a text file of steps, listed below")
+        ->required()
+        ->check(CommandLine::ExistingFile())
+        ->type_name("PATH");
+    script.add_option("--stage", options.stage, "YAML file whose objects run in place of the game's scenes")
+        ->check(CommandLine::ExistingFile())
+        ->type_name("PATH");
+    script
+        .add_option("--shots", plan.shotsDir,
+                    fmt::format("Folder for the screenshots that the script names with a relative path, and for the "
+                                "bot's during 'win'; by default {}, without the bot's. Each is printed as it is saved",
+                                Script::DefaultShotsFolder().string()))
+        ->type_name("DIR");
 
     CLI::App& campaign = *app.add_subcommand("campaign", "A bot plays on from whatever the save holds")->footer("");
     campaign.add_option_function<std::string>(
@@ -147,7 +168,10 @@ int main(int argc, char** argv) {
     campaign.add_option("--ads", ads, "Watch the ads on offer, skip them, or accept them and have each one fail")
         ->check(CLI::IsMember({"watch", "skip", "fail"}))
         ->capture_default_str();
-    campaign.add_option("--shots", plan.shotsDir, "Saves each distinct screen and moments of each battle here");
+    campaign
+        .add_option("--shots", plan.shotsDir,
+                    "Folder for each distinct screen and moments of each battle; none by default")
+        ->type_name("DIR");
     campaign
         .add_option("--aim", aim,
                     "Fight where the enemies are, or from the kept crate's spot, tapping REVIVE late as often as not "
@@ -159,22 +183,25 @@ int main(int argc, char** argv) {
     CLI::App& monkeying =
         *app.add_subcommand("monkey", "Touches at random, with unreliable kits; the bot must be able to carry on")
              ->footer("");
-    monkeying.add_option("--frames", monkeyFrames, "How long, without the bot's turns")->required();
+    AddNumber(monkeying, "--frames", monkeyFrames, "How many frames of touches, besides the bot's turns", 1)
+        ->required();
 
     CLI::App& killing = *app.add_subcommand("kill", "Kills campaigns with SIGKILL and checks that nothing is lost");
     CLI::App& mutating = *app.add_subcommand("mutate", "Damages copies of content files, which must not crash it");
-    mutating.add_option("--only", only, "Only the files whose path in content/ starts with this");
+    mutating.add_option("--only", only, "Only the files whose path in content/ starts with this")->type_name("PATH");
     CLI::App& faulting =
         *app.add_subcommand("faults", "Plays campaigns on a disk that fails at the Nth call; nothing may be lost");
-    faulting.add_option("--battles", faultBattles, "How long each campaign is")->required();
-    for (CLI::App* trial : {&killing, &mutating, &faulting}) {
-        trial->footer("")->add_option("--count", count, "How many times")->required();
-        trial->add_option("--seed", options.seed, "Fixes the choices")->capture_default_str();
-    }
+    AddNumber(faulting, "--battles", faultBattles, "How many battles each campaign plays", 1)->required();
+    AddNumber(killing, "--count", count, "How many kills", 1)->required();
+    AddNumber(mutating, "--count", count, "How many slips, each in a fresh copy", 1)->required();
+    AddNumber(faulting, "--count", count, "How many campaigns on a failing disk", 1)->required();
+    for (CLI::App* trial : {&killing, &mutating, &faulting})
+        AddSeedOption(*trial->footer(""), options.seed, "Fixes the choices");
 
     for (CLI::App* command : {&script, &campaign, &monkeying})
         AddSessionOptions(*command, options);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> status = CommandLine::ParseCommandLine(app, argc, argv))
+        return *status;
 
     Monkey monkey(options.seed);
     plan.acceptsOffers = ads != "skip";

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -172,7 +173,9 @@ const Command Commands[] = {
      [](const Step& step) { Clock::Jump(std::chrono::seconds(RoundToInt(step.Number(0)))); }},
     {"restart", "", "quits the game and starts it again", [](const Step& step) { step.session.Restart(); }},
     {"screenshot", "FILE", "saves a PNG",
-     [](const Step& step) { step.session.Screenshot(step.shotsDir / step.words[0]); }},
+     [](const Step& step) {
+         step.session.Screenshot((step.shotsDir.empty() ? DefaultShotsFolder() : step.shotsDir) / step.words[0]);
+     }},
     {"look", "[OBJECT]", "prints the captions and buttons on the screen, or the object's tree with positions",
      [](const Step& step) {
          if (step.words.empty())
@@ -205,6 +208,11 @@ void Play(Step step) {
 }
 
 } // namespace
+
+std::filesystem::path DefaultShotsFolder() {
+    const char* temporary = std::getenv("TMPDIR");
+    return std::filesystem::path(temporary && *temporary ? temporary : "/tmp") / "playtest-shots";
+}
 
 std::string Help() {
     std::string help = "Steps of a script, one a line; # begins a comment:\n";

@@ -1,5 +1,6 @@
 #include "core/config/LoadingScreenConfig.h"
 
+#include "core/localization/StringKeys.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
@@ -11,5 +12,6 @@ void LoadingScreenConfig::Describe(TypeBuilder<LoadingScreenConfig>& type) {
         .Field("readAhead", &LoadingScreenConfig::readAhead)
         .Field("messageInterval", &LoadingScreenConfig::messageInterval)
         .Limit(FieldLimit::Positive)
-        .Field("messages", &LoadingScreenConfig::messages);
+        .Field("messages", &LoadingScreenConfig::messages)
+        .CheckedBy(StringKeys::Require);
 }

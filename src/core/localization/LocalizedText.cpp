@@ -1,12 +1,13 @@
 #include "core/localization/LocalizedText.h"
 
+#include "core/localization/StringKeys.h"
 #include "engine/ui/Text.h"
 #include "kits/LocalizationKit.h"
 
 using namespace engine;
 
 void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
-    type.Required("key", &LocalizedText::key);
+    type.Required("key", &LocalizedText::key).CheckedBy(StringKeys::Require);
 }
 
 void LocalizedText::OnValidate() {

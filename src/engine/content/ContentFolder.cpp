@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -21,6 +22,31 @@ bool IsSet(const Node& file) {
 
 bool IsAbstract(const Node& document) {
     return document.IsMap() && document["abstract"] && document["abstract"].AsBool();
+}
+
+/// Gives `visit` every file below `folder`, without following links to folders. A folder that cannot be read is
+/// refused with its name in the content folder `root` and the system's reason.
+void ForEachFile(const fs::path& root, const fs::path& folder, const std::function<void(const fs::path&)>& visit) {
+    std::error_code error;
+    const auto refuse = [&] {
+        const std::string name = folder == root ? "" : "/" + folder.lexically_relative(root).generic_string();
+        throw ContentError(fmt::format("content{}: cannot be listed: {}", name, error.message()));
+    };
+    std::vector<fs::path> folders;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::file_type type = entry->symlink_status(error).type();
+        if (error)
+            refuse();
+        if (type == fs::file_type::directory)
+            folders.push_back(entry->path());
+        else
+            visit(entry->path());
+    }
+    if (error)
+        refuse();
+    for (const fs::path& below : folders)
+        ForEachFile(root, below, visit);
 }
 
 } // namespace
@@ -100,17 +126,17 @@ std::vector<std::string> ContentFolder::List(const std::string& folder) {
         if (path.starts_with(prefix) && !IsAbstract(document))
             paths.push_back(path);
     };
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(root)) {
-        const std::string path = file.path().lexically_relative(root).replace_extension().generic_string();
-        if (file.path().extension() != ".yaml" || !(path + '/').starts_with(prefix))
-            continue;
+    ForEachFile(root, root, [&](const fs::path& file) {
+        const std::string path = file.lexically_relative(root).replace_extension().generic_string();
+        if (file.extension() != ".yaml" || !(path + '/').starts_with(prefix))
+            return;
         const Node& node = Parsed(path + ".yaml");
         if (!IsSet(node))
             add(path, node);
         else if (!IsAbstract(node["shared"]))
             for (const auto& [name, entry] : node["entries"].Entries())
                 add(path + '/' + name, entry);
-    }
+    });
     std::ranges::sort(paths);
     return paths;
 }

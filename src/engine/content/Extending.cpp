@@ -91,6 +91,64 @@ bool UsesParams(const Node& node) {
     });
 }
 
+/// The params that a text is made of: all of it as `$name`, or each `${name}` in it.
+std::vector<std::string> ParamsIn(const std::string& text) {
+    if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1])))
+        return {text.substr(1)};
+    std::vector<std::string> names;
+    for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at + 2))
+        if (const std::size_t end = text.find('}', at); end != std::string::npos)
+            names.push_back(text.substr(at + 2, end - at - 2));
+    return names;
+}
+
+/// Whether `node` says `$name` or `${name}` anywhere, in a key or a value.
+bool Mentions(const Node& node, const std::string& name) {
+    const auto says = [&name](const std::string& text) {
+        for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
+            const std::size_t start = at + 1 + (text.compare(at + 1, 1, "{") == 0);
+            const std::size_t end = start + name.size();
+            if (text.compare(start, name.size(), name) == 0 &&
+                (end == text.size() || !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')))
+                return true;
+        }
+        return false;
+    };
+    if (node.IsScalar())
+        return says(node.Text());
+    if (node.IsList())
+        return std::ranges::any_of(node.Items(), [&](const Node& item) { return Mentions(item, name); });
+    return std::ranges::any_of(
+        node.Entries(), [&](const Node::Entry& entry) { return says(entry.key) || Mentions(entry.value, name); });
+}
+
+/// Letters in the shortest name that may be taken for another with one slip.
+constexpr std::size_t ShortestSlippedName = 3;
+
+/// Whether one name is the other with a slip of the keyboard: at most one letter left out, added, changed, or two
+/// neighbours swapped, or only another case.
+bool IsSlipOf(const std::string& written, const std::string& meant) {
+    const auto lowered = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string a = lowered(written), b = lowered(meant);
+    const std::size_t sizeA = a.size(), sizeB = b.size();
+    if (a == b)
+        return true;
+    if (std::min(sizeA, sizeB) < ShortestSlippedName || sizeA + 1 < sizeB || sizeB + 1 < sizeA)
+        return false;
+    std::size_t start = 0;
+    while (start < std::min(sizeA, sizeB) && a[start] == b[start])
+        ++start;
+    const auto sameFrom = [&](std::size_t fromA, std::size_t fromB) {
+        return a.compare(std::min(fromA, sizeA), std::string::npos, b, std::min(fromB, sizeB)) == 0;
+    };
+    const bool swapped = sizeA == sizeB && start + 1 < sizeA && a[start] == b[start + 1] && a[start + 1] == b[start] &&
+                         sameFrom(start + 2, start + 2);
+    return swapped || sameFrom(start + 1, start + 1) || sameFrom(start + 1, start) || sameFrom(start, start + 1);
+}
+
 /// One document and all that it extends, which share their params.
 class Expansion {
 public:
@@ -151,10 +209,35 @@ private:
     }
 
     void AddLayer(const Node& document, const std::string& exceptBase = "") {
-        for (const Node& base : Substitute(document["extends"]).OneOrMany())
-            if (const std::string path = base.Text(); path != exceptBase)
-                Add(path, base);
+        const std::vector<Node> written = document["extends"].OneOrMany();
+        const std::vector<Node> bases = Substitute(document["extends"]).OneOrMany();
+        for (std::size_t i = 0; i < bases.size(); ++i)
+            if (const std::string path = bases[i].Text(); path != exceptBase) {
+                if (i < written.size() && written.size() == bases.size())
+                    RequireMadePath(path, written[i], bases[i]);
+                Add(path, bases[i]);
+            }
         layers.push_back(document);
+    }
+
+    /// A path made of params that names nothing is most often a param given with a slip in its value: that value is
+    /// blamed where it was written, with the place that makes the path as the trace.
+    void RequireMadePath(const std::string& path, const Node& written, const Node& made) {
+        if (!written.IsScalar() || written.Text().find('$') == std::string::npos)
+            return;
+        try {
+            if (ContentFolder::Current().Find(path))
+                return;
+        } catch (const ContentError&) {
+            return; // Add tells why it cannot be read.
+        }
+        const std::vector<std::string> names = ParamsIn(written.Text());
+        if (names.size() != 1)
+            return;
+        const Node value = Param(names.front(), written);
+        if (value.Place() != made.Place())
+            value.Fail(fmt::format("there is no '{}', which the param '{}' makes\n  asked for at {}", path,
+                                   names.front(), made.Place()));
     }
 
     Node Param(const std::string& name, const Node& usedAt) {
@@ -165,7 +248,7 @@ private:
             return known->second;
         const auto found = params.find(name);
         if (found == params.end())
-            usedAt.Fail(fmt::format("unknown param '{}'", name));
+            FailUnknown(name, usedAt);
         if (!resolving.insert(name).second)
             usedAt.Fail(fmt::format("the param '{}' is made from itself", name));
         const Node value = Substitute(found->second);
@@ -174,6 +257,22 @@ private:
         resolving.erase(name);
         // Once: a param made of others that each appear twice would otherwise take twice as long at each level.
         return resolved[name] = value;
+    }
+
+    /// A param that is asked for and given nowhere is most often given under a name with a slip in it, which is then
+    /// blamed where it was written, with the place that asks for it as the trace.
+    [[noreturn]] void FailUnknown(const std::string& name, const Node& usedAt) const {
+        std::vector<Node::Entry> written = given.Entries();
+        for (const Node& layer : layers)
+            for (const Node::Entry& entry : layer["params"].Entries())
+                written.push_back(entry);
+        for (const auto& [other, value] : written) {
+            const bool unused = std::ranges::none_of(layers, [&](const Node& layer) { return Mentions(layer, other); });
+            if (unused && IsSlipOf(other, name))
+                value.Fail(fmt::format("unknown param '{}', which nothing uses; is it '{}'?\n  asked for at {}", other,
+                                       name, usedAt.Place()));
+        }
+        usedAt.Fail(fmt::format("unknown param '{}'", name));
     }
 
     std::string Interpolate(const std::string& text, const Node& place) {

@@ -75,6 +75,12 @@ public:
         info.fields.back().highest = highest;
         return *this;
     }
+    /// For the field just described: `check` is given each text that content writes for it, alone or in a list, and
+    /// throws what rules it out, such as a key that a table lacks. Loading refuses it with the place it was written.
+    TypeBuilder& CheckedBy(void (*check)(const std::string& text)) {
+        info.fields.back().checkText = check;
+        return *this;
+    }
     /// For the field just described: a list that, where it is written, must hold something.
     TypeBuilder& NotEmpty() {
         info.fields.back().notEmpty = true;

@@ -53,6 +53,16 @@ void CheckLimit(const FieldInfo& field, const Node& value) {
                 number.Fail(fmt::format("'{}' must be from {:.10g} to {:.10g}, not {}", field.name, field.lowest,
                                         field.highest, number.Text()));
         });
+    if (field.checkText)
+        ForEachScalar(value, [&](const Node& text) {
+            try {
+                field.checkText(text.Text());
+            } catch (const ContentError&) {
+                throw;
+            } catch (const std::exception& error) {
+                text.Fail(fmt::format("'{}': {}", field.name, error.what()));
+            }
+        });
     switch (field.limit) {
     case FieldLimit::None: return;
     case FieldLimit::Positive:

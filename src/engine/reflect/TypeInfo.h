@@ -85,6 +85,8 @@ struct FieldInfo {
     /// Where written, every number must lie from `lowest` to `highest`, both included.
     double lowest = -std::numeric_limits<double>::infinity();
     double highest = std::numeric_limits<double>::infinity();
+    /// Given each text written for the field, it throws what rules the text out. Loading refuses it at its place.
+    void (*checkText)(const std::string& text) = nullptr;
 };
 
 /// A member function that content may call by name.

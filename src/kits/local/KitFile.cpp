@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace kits {
@@ -25,16 +26,42 @@ fs::path Damaged(const fs::path& file) {
         aside = fs::path(file) += fmt::format(".damaged-{}", number);
     return aside;
 }
+
+/// The line and column, each from 1, of the byte at `offset`, as an editor shows them.
+std::pair<std::ptrdiff_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
+    const std::ptrdiff_t line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    const std::size_t lineStart = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
+    return {line, lineStart == std::string::npos ? offset + 1 : offset - lineStart};
+}
+
+/// What a value holds, as a message names it: short, and cut when it is long.
+std::string Shown(const nlohmann::json& value) {
+    constexpr std::size_t Longest = 40;
+    const std::string text = value.dump();
+    return text.size() <= Longest ? text : text.substr(0, Longest) + "...";
+}
 } // namespace
 
 bool KitFile::Read(const std::function<void(const nlohmann::json&)>& read) const {
     if (MovedAsideUnlessRegular(path))
         return false;
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return true;
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    nlohmann::json document;
     try {
-        read(nlohmann::json::parse(file));
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The parser counts bytes from 1, and one past the end when the text stops short.
+        const std::size_t offset = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
+        const auto [line, column] = LineAndColumn(text, offset);
+        engine::Log::Notice(fmt::format("{}:{}:{}: is ignored: {}", path.string(), line, column,
+                                        offset == text.size() ? "it ends too soon" : "it is not JSON here"));
+        return false;
+    }
+    try {
+        read(document);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Notice(fmt::format("{} is ignored: {}", path.string(), error.what()));
@@ -91,6 +118,40 @@ bool KitFile::Write(const nlohmann::json& document, Room room) const {
         return false;
     }
     return true;
+}
+
+void KitFile::ExpectObject(const nlohmann::json& document) {
+    if (!document.is_object())
+        throw std::invalid_argument(fmt::format("it holds {}, not an object of fields", Shown(document)));
+}
+
+const nlohmann::json& KitFile::Field(const nlohmann::json& object, const char* name) {
+    ExpectObject(object);
+    const auto found = object.find(name);
+    if (found == object.end())
+        throw std::invalid_argument(fmt::format("'{}' is missing", name));
+    return *found;
+}
+
+std::string KitFile::Text(const nlohmann::json& object, const char* name) {
+    const nlohmann::json& value = Field(object, name);
+    if (!value.is_string())
+        throw std::invalid_argument(fmt::format("'{}' must be a text, not {}", name, Shown(value)));
+    return value.get<std::string>();
+}
+
+int KitFile::WholeNumber(const nlohmann::json& object, const char* name) {
+    const nlohmann::json& value = Field(object, name);
+    if (!value.is_number())
+        throw std::invalid_argument(fmt::format("'{}' must be a number, not {}", name, Shown(value)));
+    return WholeNumber(value);
+}
+
+bool KitFile::Flag(const nlohmann::json& object, const char* name) {
+    const nlohmann::json& value = Field(object, name);
+    if (!value.is_boolean())
+        throw std::invalid_argument(fmt::format("'{}' must be true or false, not {}", name, Shown(value)));
+    return value.get<bool>();
 }
 
 int KitFile::WholeNumber(const nlohmann::json& value) {

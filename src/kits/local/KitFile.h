@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace kits {
 
@@ -29,6 +30,15 @@ public:
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.
     static int WholeNumber(const nlohmann::json& value);
+
+    // A field of an object that `read` is given. Each throws, naming the field and what it holds instead, when it is
+    // missing or of another kind, so that the file is reported in the game's words.
+    static const nlohmann::json& Field(const nlohmann::json& object, const char* name);
+    static std::string Text(const nlohmann::json& object, const char* name);
+    static int WholeNumber(const nlohmann::json& object, const char* name);
+    static bool Flag(const nlohmann::json& object, const char* name);
+    /// Throws unless `document` is an object, saying that of the whole file.
+    static void ExpectObject(const nlohmann::json& document);
     /// True when something that is not a regular file is at `path`, such as a pipe that would never end: it is
     /// moved aside like a damaged file, and standard error says so.
     static bool MovedAsideUnlessRegular(const std::filesystem::path& path);

@@ -8,7 +8,7 @@ namespace kits {
 
 LocalMediation::LocalMediation(const std::filesystem::path& folder, AnswerQueue& answers)
     : consentFile(folder, "consent.json"), answers(answers) {
-    consentFile.ReadOrMoveAside([this](const nlohmann::json& saved) { consent = saved.at("given"); });
+    consentFile.ReadOrMoveAside([this](const nlohmann::json& saved) { consent = KitFile::Flag(saved, "given"); });
     answers.Post([this] {
         initialized = true;
         Initialized.Raise();

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace kits {
@@ -16,12 +17,19 @@ constexpr std::size_t MaxKept = 50;
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& folder) : file(folder, "notifications.json") {
     file.ReadOrMoveAside([this](const json& saved) {
-        lastId = KitFile::WholeNumber(saved.at("lastId"));
-        for (const json& entry : saved.at("notifications")) {
-            const engine::DateTime time = engine::Clock::Parse(entry.at("fireTime").get<std::string>()).value();
-            entries[KitFile::WholeNumber(entry.at("id"))] = {
-                {entry.at("title"), entry.at("text"), time, entry.at("smallIcon"), entry.at("largeIcon")},
-                entry.at("channel")};
+        lastId = KitFile::WholeNumber(saved, "lastId");
+        const json& list = KitFile::Field(saved, "notifications");
+        if (!list.is_array())
+            throw std::invalid_argument("'notifications' must be a list");
+        for (const json& entry : list) {
+            const std::string fireTime = KitFile::Text(entry, "fireTime");
+            const std::optional<engine::DateTime> time = engine::Clock::Parse(fireTime);
+            if (!time)
+                throw std::invalid_argument(fmt::format("'fireTime' must be a date, not \"{}\"", fireTime));
+            entries[KitFile::WholeNumber(entry, "id")] = {{KitFile::Text(entry, "title"), KitFile::Text(entry, "text"),
+                                                           *time, KitFile::Text(entry, "smallIcon"),
+                                                           KitFile::Text(entry, "largeIcon")},
+                                                          KitFile::Text(entry, "channel")};
         }
     });
 }

@@ -33,6 +33,7 @@ LocalRemoteConfig::Value ValueOf(const json& value) {
 
 void LocalRemoteConfig::Load(const std::filesystem::path& folder) {
     KitFile(folder, FileName).Read([this](const json& document) {
+        KitFile::ExpectObject(document);
         for (const auto& [key, value] : document.get<json::object_t>())
             Set(key, ValueOf(value));
     });

@@ -12,6 +12,7 @@ class StringTable final : public LocalizationKit {
 public:
     void Parse(const engine::TextAsset& strings) override;
     std::string Get(const std::string& key) const override;
+    bool Has(const std::string& key) const { return texts.contains(key); }
 
 private:
     std::map<std::string, std::string> texts;

@@ -7,6 +7,7 @@
 #include "core/GameEvents.h"
 #include "core/config/BuffDatabase.h"
 #include "core/config/ConfigLibrary.h"
+#include "core/localization/StringKeys.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/base/PerRun.h"
 #include "engine/render/Sprite.h"
@@ -37,7 +38,8 @@ void GiftBoxController::RewardBuffInfoMap::Describe(TypeBuilder<RewardBuffInfoMa
     type.Required("rewardType", &RewardBuffInfoMap::rewardType)
         .Field("sprite", &RewardBuffInfoMap::sprite)
         .Field("buffId", &RewardBuffInfoMap::buffId)
-        .Field("caption", &RewardBuffInfoMap::caption);
+        .Field("caption", &RewardBuffInfoMap::caption)
+        .CheckedBy(StringKeys::Require);
 }
 
 void GiftBoxController::Describe(TypeBuilder<GiftBoxController>& type) {

@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace engine;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -104,6 +108,39 @@ TEST_F(ContentFiles, AMistakeIsNamedWithItsFileLineAndObject) {
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("content/templates/broken.yaml:3:"), HasSubstr(problem),
                                                       HasSubstr("Root/Child"))));
     }
+}
+
+TEST_F(ContentFiles, AParamWithASlipInItsNameIsNamedWhereItIsWrittenWithThePlaceThatAsks) {
+    Write("templates/parts/figure", "params: {size: 1}\ncomponents: {Probe: {amount: $trim, note: $size}}");
+    Write("templates/parts/colour", "params:\n  trmi: 3");
+    const std::pair<const char*, const char*> cases[] = {
+        {"extends: [templates/parts/figure, templates/parts/colour]", "content/templates/parts/colour.yaml:2:"},
+        {"children:\n  Figure:\n    extends: templates/parts/figure\n    params: {Trim: 3}",
+         "content/templates/broken.yaml:4:"},
+    };
+    for (const auto& [yaml, place] : cases) {
+        Write("templates/broken", yaml);
+        EXPECT_THAT(
+            [] { Content::Load<SceneObject>("templates/broken"); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr(place), HasSubstr("is it 'trim'?"),
+                                              HasSubstr("asked for at content/templates/parts/figure.yaml:2"))));
+    }
+    // With no name near it, the place that asks is blamed.
+    Write("templates/broken", "extends: templates/parts/figure");
+    EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
+                ThrowsMessage<ContentError>(HasSubstr("content/templates/parts/figure.yaml:2: unknown param 'trim'")));
+}
+
+TEST_F(ContentFiles, APathMadeOfAParamThatNamesNothingIsBlamedOnTheParamsValue) {
+    Write("templates/parts/round", "components: {Probe: {amount: 1}}");
+    Write("templates/parts/shaped", "params: {shape: round}\nextends: \"templates/parts/${shape}\"");
+    Write("templates/broken", "children:\n  Ball: {extends: templates/parts/shaped}\n  Box:\n"
+                              "    extends: templates/parts/shaped\n    params: {shape: rund}");
+    EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
+                ThrowsMessage<ContentError>(AllOf(
+                    HasSubstr("content/templates/broken.yaml:5: there is no 'templates/parts/rund', which the param "
+                              "'shape' makes"),
+                    HasSubstr("asked for at content/templates/parts/shaped.yaml:2"))));
 }
 
 TEST_F(ContentFiles, DocumentsThatNeverEndAreErrors) {
@@ -257,4 +294,25 @@ TEST_F(ContentFiles, AFileTooLargeToReadInAMomentIsRefusedWithItsName) {
         EXPECT_THAT([&] { files.ReadFile(file); },
                     ThrowsMessage<ContentError>(
                         AllOf(HasSubstr(fmt::format("content/{}:1:", file)), HasSubstr("larger than 8388608 bytes"))));
+}
+
+TEST_F(ContentFiles, AFolderThatCannotBeListedIsNamedWithTheSystemsReason) {
+    // Folders nested deeper than a path can name, which the system refuses to open by their path.
+    const TemporaryFolder folder;
+    const std::string name(200, 'd');
+    std::vector<int> levels{open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY)};
+    while (folder.Path().native().size() + (levels.size() - 1) * (name.size() + 1) <= PATH_MAX) {
+        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), S_IRWXU), 0);
+        levels.push_back(openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+    }
+    ContentFolder files;
+    files.SetRoot(folder.Path());
+    EXPECT_THAT([&] { files.List("templates"); },
+                ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("content/" + name + "/"), HasSubstr(": cannot be listed: File name too long"))));
+    for (std::size_t level = levels.size() - 1; level > 0; --level) {
+        close(levels[level]);
+        unlinkat(levels[level - 1], name.c_str(), AT_REMOVEDIR);
+    }
+    close(levels.front());
 }

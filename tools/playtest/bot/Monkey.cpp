@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "lab/fusion/HeroMaterial.h"
+#include "playtest/Progress.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Campaign.h"
@@ -39,7 +40,9 @@ kits::LocalKitOptions Monkey::FickleKits() {
 
 void Monkey::Play(Session& session, std::int64_t frames) {
     const auto letTheBotCarryOn = [&] { Campaign(session, {.goal = Campaign::Goal::Battles, .battles = 1}).Play(); };
-    while (frames > 0) {
+    Progress progress("monkey", frames);
+    progress.Done(0);
+    for (const std::int64_t total = frames; frames > 0; progress.Done(total - std::max<std::int64_t>(frames, 0))) {
         const std::int64_t start = session.FrameCount();
         PlayRound(session, std::min<std::int64_t>(frames, whim.Range(1, LongestRound)));
         frames -= session.FrameCount() - start;

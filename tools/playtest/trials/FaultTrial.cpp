@@ -3,6 +3,7 @@
 #include "core/progress/Strings.h"
 #include "engine/storage/FaultyDisk.h"
 #include "engine/storage/Settings.h"
+#include "playtest/Progress.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/bot/Campaign.h"
@@ -144,6 +145,8 @@ int MostClearedInAFile(const fs::path& saveDir, const fs::path& scratch) {
 } // namespace
 
 void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
+    Progress progress("faults", runs);
+    progress.Done(0);
     const TemporaryFolder folder;
     const fs::path undisturbed = folder.Path() / "undisturbed";
     const Child::Shared<Counts> counts;
@@ -153,7 +156,7 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
     const std::string expected = ReadAll(folder.Path() / "undisturbed.txt");
 
     const int runsOfAKind = (runs + KindCount - 1) / KindCount;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < runs; progress.Done(++run)) {
         const Call call = Kinds[run % KindCount];
         const int turn = run / KindCount;
         const std::int64_t calls = total[static_cast<std::size_t>(call)];

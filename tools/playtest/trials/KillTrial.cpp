@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lab/cards/CardInventoryController.h"
+#include "playtest/Progress.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
 #include "playtest/TemporaryFolder.h"
@@ -372,7 +373,7 @@ void Expect(const Child::Ending& ending, Child::Ending::Kind kind, const std::st
         throw std::runtime_error(fmt::format("{}: {}", what, ending.Describe()));
 }
 
-void KillOneCampaign(Generator& whim, int kills, Tally& tally) {
+void KillOneCampaign(Generator& whim, int kills, Tally& tally, Progress& progress) {
     const TemporaryFolder folder;
     const fs::path saveDir = folder.Path() / "save", copy = folder.Path() / "copy";
     const Child::Shared<int> bestWorth;
@@ -396,6 +397,7 @@ void KillOneCampaign(Generator& whim, int kills, Tally& tally) {
                fmt::format("After kill {}", tally.kills));
         tally.unpaidWins += audited->unpaidWins;
         tally.unopenedCrates += audited->unopenedCrates;
+        progress.Done(tally.kills);
     }
 }
 
@@ -403,8 +405,10 @@ void KillOneCampaign(Generator& whim, int kills, Tally& tally) {
 
 void Run(std::uint64_t seed, int kills, Tally& tally) {
     Generator whim(seed);
+    Progress progress("kill", kills);
+    progress.Done(0);
     while (tally.kills < kills)
-        KillOneCampaign(whim, std::min(kills - tally.kills, KillsInACampaign), tally);
+        KillOneCampaign(whim, std::min(kills - tally.kills, KillsInACampaign), tally, progress);
 }
 
 } // namespace KillTrial

@@ -1,5 +1,7 @@
 #include "playtest/trials/MutationTrial.h"
 
+#include "core/config/MaterialDatabase.h"
+#include "core/progress/PrefsManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/base/BrokenContent.h"
@@ -12,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
+#include "lab/fusion/HeroMaterial.h"
+#include "playtest/Progress.h"
 #include "playtest/Session.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/bot/Campaign.h"
@@ -81,8 +85,14 @@ void WriteSaveFor(const std::string& file, Generator& whim) {
         headquarters = whim.Range(0, static_cast<int>(std::size(Worlds)));
     for (const char* flag : {"ObDone", "UpgradeOb", "HQOnboarding", "StoreOb"})
         Settings::SetFlag(flag);
-    for (const char* material : {"arms", "wings", "tail", "brain", "ice", "steel", "storm", "venom"})
-        Settings::SetFlag(fmt::format("Material_{}", material));
+    // Every plain material that the catalogue has, so that whichever hero the file is about can be fused.
+    const auto& materials = Content::Load<MaterialDatabase>("catalogue/material_database");
+    for (const Ref<BodyPartType>& part : materials.BodyParts())
+        if (!part->Prefab()->IsSpecial())
+            GameSystem::PrefsManager::UnlockMaterial(*part);
+    for (const Ref<ElementType>& element : materials.Elements())
+        if (!element->Prefab()->IsSpecial())
+            GameSystem::PrefsManager::UnlockMaterial(*element);
     Settings::SetInt("CurrentHq", headquarters);
     Settings::SetInt("CurrentLevel", whim.Range(1, 6));
 }
@@ -200,7 +210,9 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
     const std::vector<std::string> files = FilesIn(contentDir, only);
 
     Tally tally;
-    for (std::uint64_t seed = firstSeed; count > 0; ++seed, --count) {
+    Progress progress("mutate", count);
+    progress.Done(0);
+    for (std::uint64_t seed = firstSeed, done = 1; count > 0; ++seed, --count, ++done) {
         Generator whim(seed);
         const std::string& file = files[whim.Next() % files.size()];
         const std::string original = TextOf(contentDir / file);
@@ -217,6 +229,7 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
         else
             fmt::print("{}: {}\n", story,
                        ending.status == Ran ? "it ran" : ending.output.substr(0, ending.output.find('\n')));
+        progress.Done(static_cast<std::int64_t>(done));
     }
     return tally;
 }
