@@ -40,7 +40,7 @@ refused '--count: must be 1 or more, not 0' "$playtest" mutate --count 0
 refused '--battles: must be 1 or more, not 0' "$playtest" faults --count 1 --battles 0
 refused '--seed: must be 0 or more, not -1' "$playtest" kill --count 1 --seed -1
 refused '--seed: must be 0 or more, not -1' "$playtest" campaign --seed -1
-refused "--until: .*not 'battles:0'" "$playtest" campaign --until battles:0
+refused "--until: .*not 'battles:-1'" "$playtest" campaign --until battles:-1
 refused '--ads' "$playtest" campaign --ads sometimes
 refused 'FILE is required' "$playtest" script
 refused 'FILE: .*missing.play' "$playtest" script missing.play

@@ -37,10 +37,10 @@ void ReadGoal(const std::string& text, Campaign::Options& options) {
     if (text == "onboarding")
         options.goal = Campaign::Goal::Onboarding;
     else if (text.starts_with(Battles) && CLI::detail::lexical_cast(text.substr(Battles.size()), options.battles) &&
-             options.battles > 0)
+             options.battles >= 0)
         options.goal = Campaign::Goal::Battles;
     else if (text != "complete")
-        throw CLI::ValidationError("--until", fmt::format("expected onboarding, battles:N with N 1 or more, or "
+        throw CLI::ValidationError("--until", fmt::format("expected onboarding, battles:N with N 0 or more, or "
                                                           "complete, not '{}'",
                                                           text));
 }
@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
     CLI::App& campaign = *app.add_subcommand("campaign", "A bot plays on from whatever the save holds")->footer("");
     campaign.add_option_function<std::string>(
         "--until", [&plan](const std::string& goal) { ReadGoal(goal, plan); },
-        "onboarding, battles:N (that many more) or complete (the default: the last headquarters is full)");
+        "onboarding, battles:N (that many more; 0 starts the game and quits) or complete (the default: the last "
+        "headquarters is full)");
     campaign.add_option("--ads", ads, "Watch the ads on offer, skip them, or accept them and have each one fail")
         ->check(CLI::IsMember({"watch", "skip", "fail"}))
         ->capture_default_str();
