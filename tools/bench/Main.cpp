@@ -4,6 +4,7 @@
 #include "bench/BareBodies.h"
 #include "bench/Battle.h"
 #include "bench/Crowd.h"
+#include "bench/HeapCount.h"
 #include "engine/base/Failures.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/time/Time.h"
@@ -51,7 +52,8 @@ void BareLibraries(benchmark::State& state) {
         runFrame();
 }
 
-/// Making the replacements is measured with the frame. The counters are the means of what is alive after one.
+/// Making the replacements is measured with the frame. The counters are the means of what is alive after one, and of
+/// the blocks that it asked the heap for.
 void CrowdedBattle(benchmark::State& state) {
     Battle battle;
     Crowd crowd(battle.GetPlayer(), Load(static_cast<int>(state.range(0))));
@@ -69,8 +71,11 @@ void CrowdedBattle(benchmark::State& state) {
         census = Crowd::Count();
     }
     for (auto _ : state) {
+        const HeapCount heap;
         runFrame();
+        const std::size_t allocations = heap.Allocations();
         Untimed(state, [&] {
+            tally("allocs_per_frame", static_cast<double>(allocations));
             census = Crowd::Count();
             tally("enemies", static_cast<double>(census.enemies.size()));
             tally("shots", census.shots);
@@ -135,7 +140,7 @@ void DrawnBattle(benchmark::State& state) {
     state.counters["triangles"] = most.triangles;
 }
 
-BENCHMARK(BareLibraries)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLibraries)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdedBattle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond);
