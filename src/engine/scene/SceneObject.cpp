@@ -92,6 +92,10 @@ std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) {
     return list;
 }
 
+void SceneObject::AddSubtree(std::vector<SceneObject*>& list, bool includeInactive) {
+    CollectSubtree(*this, includeInactive, list);
+}
+
 void SceneObject::DeliverTrigger(TriggerPhase phase, Collider& other) {
     ForEachRunning(components, [&](Component& component) {
         switch (phase) {

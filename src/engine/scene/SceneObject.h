@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Scratch.h"
 #include "engine/base/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Layers.h"
@@ -104,7 +105,9 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) {
         std::vector<T*> found;
-        for (const SceneObject* object : Subtree(includeInactive))
+        Scratch<SceneObject*> subtree;
+        AddSubtree(*subtree, includeInactive);
+        for (const SceneObject* object : *subtree)
             for (const auto& component : object->components)
                 if (T* match = detail::As<T>(*component))
                     found.push_back(match);
@@ -112,14 +115,24 @@ public:
     }
     template <class T>
     T* GetInChildren(bool includeInactive = false) {
-        for (const SceneObject* object : Subtree(includeInactive))
-            if (T* match = object->Get<T>())
-                return match;
+        return FindInChildren<T>([](const T&) { return true; }, includeInactive);
+    }
+    /// The first that `isWanted`, depth first.
+    template <class T, class Predicate>
+    T* FindInChildren(const Predicate& isWanted, bool includeInactive = false) {
+        Scratch<SceneObject*> subtree;
+        AddSubtree(*subtree, includeInactive);
+        for (const SceneObject* object : *subtree)
+            for (const auto& component : object->components)
+                if (T* match = detail::As<T>(*component); match && isWanted(*match))
+                    return match;
         return nullptr;
     }
     /// This object, then those below it, depth first. Without `includeInactive`, branches that are switched off are
     /// left out.
     std::vector<SceneObject*> Subtree(bool includeInactive = true);
+    /// Adds the same to `list`.
+    void AddSubtree(std::vector<SceneObject*>& list, bool includeInactive = true);
 
     /// For physics: tells the enabled components, then the signals below.
     void DeliverTrigger(TriggerPhase phase, Collider& other);
