@@ -17,7 +17,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
 }
 
 bool Physics::CheckSphere(const Vec3& center, float radius, LayerMask layers) {
-    return !OverlapSphere(center, radius, layers).empty();
+    return PhysicsWorld::Current().IsAnyOverlapping(Volume::Sphere(center, radius), layers);
 }
 
 } // namespace engine
