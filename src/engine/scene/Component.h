@@ -69,7 +69,7 @@ private:
     virtual void OnDestroy() {}
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { usesTriggerStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
@@ -98,6 +98,7 @@ private:
     bool usesPhysicsStep = true;
     bool usesFrame = true;
     bool usesLateFrame = true;
+    bool usesTriggerStay = true;
 };
 
 } // namespace engine

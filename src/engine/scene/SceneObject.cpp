@@ -97,10 +97,15 @@ void SceneObject::AddSubtree(std::vector<SceneObject*>& list, bool includeInacti
 }
 
 void SceneObject::DeliverTrigger(TriggerPhase phase, Collider& other) {
+    // A crowd stays in many triggers, and most objects have nothing that hears of it.
+    const auto hearsStay = [](const std::unique_ptr<Component>& component) { return component->usesTriggerStay; };
+    if (phase == TriggerPhase::Stay && std::none_of(components.begin() + 1, components.end(), hearsStay) &&
+        !TriggerStayed.HasSubscribers())
+        return;
     ForEachRunning(components, [&](Component& component) {
         switch (phase) {
         case TriggerPhase::Enter: return component.OnTriggerEnter(other);
-        case TriggerPhase::Stay: return component.OnTriggerStay(other);
+        case TriggerPhase::Stay: return component.usesTriggerStay ? component.OnTriggerStay(other) : void();
         case TriggerPhase::Exit: return component.OnTriggerExit(other);
         }
     });
