@@ -97,7 +97,7 @@ void AnimatorRun::PrefetchPartsOfParts() const {
 }
 
 void AnimatorRun::TakeTransitions() {
-    std::vector<const Transition*> taken;
+    taken.clear();
     for (std::size_t layer = 0; layer < layers.size(); ++layer)
         if (const Transition* transition = ChooseTransition(layer))
             taken.push_back(transition);

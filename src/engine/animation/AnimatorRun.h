@@ -77,6 +77,7 @@ private:
     std::vector<Vec4> pose, lowerLayers, incoming;
     std::vector<const State*> entered;
     std::vector<const BoundCall*> dueEvents;
+    std::vector<const AnimatorController::Transition*> taken;
 };
 
 } // namespace engine

@@ -78,7 +78,7 @@ private:
     virtual void OnApplicationQuit() {}
 
     /// What few components have. Kept apart, so that the rest fills just one cache line.
-    struct Seldom {
+    struct Seldom : Pooled {
         std::string label; ///< In a template: what follows '#' in content, to tell components of one type apart.
         std::vector<RoutineHandle> routines;
     };

@@ -61,7 +61,9 @@ private:
     void TellRunning(const std::function<void(Component&)>& tell);
     void Destroy(std::span<SceneObject* const> trees);
 
-    std::map<std::uint64_t, std::unique_ptr<SceneObject>> roots; ///< By their transforms' serials.
+    using Root = std::pair<const std::uint64_t, std::unique_ptr<SceneObject>>;
+    /// By their transforms' serials.
+    std::map<std::uint64_t, std::unique_ptr<SceneObject>, std::less<>, PooledAllocator<Root>> roots;
     ComponentIndex index;
     std::vector<Turn> starting, batch, started;
     Turns stepping, framing, lateFraming;
