@@ -59,7 +59,7 @@ void Animator::OnDisable() {
 
 AnimatorRun* Animator::Run() const {
     if (!run && bindings.rig)
-        run = std::make_shared<AnimatorRun>(bindings.rig);
+        run = MakePooledShared<AnimatorRun>(bindings.rig);
     return run.get();
 }
 

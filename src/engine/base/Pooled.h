@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,10 @@ struct PooledAllocator {
         return true;
     }
 };
+
+/// For the small lists that things made by the thousand are born with.
+template <class T>
+using PooledVector = std::vector<T, PooledAllocator<T>>;
 
 /// As std::make_shared, from the pools.
 template <class T, class... Args>
