@@ -19,7 +19,7 @@ void CollectSubtree(SceneObject& object, bool includeInactive, std::vector<Scene
 
 /// Calls `deliver` for each enabled component, whatever the calls add or remove.
 template <class Deliver>
-void ForEachRunning(const std::vector<std::unique_ptr<Component>>& components, Deliver deliver) {
+void ForEachRunning(const PooledVector<std::unique_ptr<Component>>& components, Deliver deliver) {
     for (const auto& component : components)
         Prefetch(component.get());
     for (auto next = components.begin() + 1; next != components.end();) {

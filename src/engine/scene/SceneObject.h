@@ -73,7 +73,7 @@ public:
     SceneObject* Find(std::string_view path);
 
     /// In the order added; the transform is first.
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const PooledVector<std::unique_ptr<Component>>& Components() const { return components; }
     Component& AddComponent(const TypeInfo& type);
     template <class T>
     T& AddComponent() {
@@ -163,8 +163,8 @@ private:
     bool survivesSceneLoad = false;
     bool dying = false;
     Transform* transform = nullptr;
-    std::vector<std::unique_ptr<Component>> components;
-    std::vector<std::unique_ptr<SceneObject>> ownedChildren;
+    PooledVector<std::unique_ptr<Component>> components;
+    PooledVector<std::unique_ptr<SceneObject>> ownedChildren;
 };
 
 } // namespace engine

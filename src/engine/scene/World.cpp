@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 template <class T>
-std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& object) {
+std::unique_ptr<T> TakeOut(PooledVector<std::unique_ptr<T>>& owners, const T& object) {
     const auto found = std::ranges::find(owners, &object, &std::unique_ptr<T>::get);
     std::unique_ptr<T> taken = std::move(*found);
     owners.erase(found);
