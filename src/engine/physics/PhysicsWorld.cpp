@@ -115,7 +115,7 @@ void PhysicsWorld::UpdateFixtures() {
         }
         Sync(*proxy);
         if (!proxy->fixture)
-            proxy->fixture = std::make_unique<Solid>(dynamics, std::vector{proxy.get()}, 0);
+            proxy->fixture = std::make_unique<Solid>(dynamics, PooledVector<ColliderProxy*>{proxy.get()}, 0);
     }
 }
 

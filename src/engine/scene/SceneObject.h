@@ -105,13 +105,18 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) {
         std::vector<T*> found;
+        ForEachInChildren<T>([&](T& match) { found.push_back(&match); }, includeInactive);
+        return found;
+    }
+    /// The same without a list; `visit` must leave the tree as it is.
+    template <class T, class Visit>
+    void ForEachInChildren(const Visit& visit, bool includeInactive = false) {
         Scratch<SceneObject*> subtree;
         AddSubtree(*subtree, includeInactive);
         for (const SceneObject* object : *subtree)
             for (const auto& component : object->components)
                 if (T* match = detail::As<T>(*component))
-                    found.push_back(match);
-        return found;
+                    visit(*match);
     }
     template <class T>
     T* GetInChildren(bool includeInactive = false) {
