@@ -192,15 +192,13 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, L
     return nearest;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlapping(const Volume& volume, LayerMask layers) {
+void PhysicsWorld::Overlapping(const Volume& volume, LayerMask layers, std::vector<Collider*>& found) {
     Scratch<ColliderProxy*> near;
     IndexForQuery().Near(volume.GetBounds(), layers, *near);
     Settle(*near);
-    std::vector<Collider*> found;
     for (const ColliderProxy* proxy : *near)
         if (Overlap(volume, proxy->volume))
             found.push_back(&proxy->collider);
-    return found;
 }
 
 bool PhysicsWorld::IsAnyOverlapping(const Volume& volume, LayerMask layers) {

@@ -26,7 +26,8 @@ public:
 
     Vec3 Gravity() const { return settings.Gravity(); }
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
-    std::vector<Collider*> Overlapping(const Volume& volume, LayerMask layers);
+    /// Adds what touches `volume` to `found`.
+    void Overlapping(const Volume& volume, LayerMask layers, std::vector<Collider*>& found);
     bool IsAnyOverlapping(const Volume& volume, LayerMask layers);
     /// Adds the solid volumes near `reach` that can block `mover` to `obstacles`.
     void ObstaclesFor(const Collider& mover, const Bounds& reach, std::vector<Volume>& obstacles);

@@ -80,7 +80,7 @@ private:
     /// What few components have. Kept apart, so that the rest fills just one cache line.
     struct Seldom : Pooled {
         std::string label; ///< In a template: what follows '#' in content, to tell components of one type apart.
-        std::vector<RoutineHandle> routines;
+        PooledVector<RoutineHandle> routines;
     };
     Seldom& GetSeldom();
 

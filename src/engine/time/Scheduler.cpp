@@ -48,7 +48,7 @@ Scheduler& Scheduler::Current() {
     return PerRun<Scheduler>();
 }
 
-RoutineHandle Scheduler::StartRoutine(Object& owner, Routine routine, std::vector<RoutineHandle>& running) {
+RoutineHandle Scheduler::StartRoutine(Object& owner, Routine routine, PooledVector<RoutineHandle>& running) {
     const Routine::Frame frame = routine.GetFrame();
     const auto run = MakePooledShared<detail::RoutineRun>(detail::RoutineRun{{owner}, std::move(routine), frame});
     frame.promise().run = run.get();
