@@ -7,15 +7,23 @@ enum Group { Default = 1, Ground = 2, Enemy = 4, HeroShot = 8, EnemyShot = 16, C
 constexpr float ShotSpeed = 10;
 constexpr float ShotHeight = 1.2f;
 constexpr float HurtboxHeight = 1.45f;
+constexpr float Gravity = 20;
+// As the game's coin moves: its jump as shares of the upward speed, its drag, and then its flight to the hero.
 constexpr float CoinJumpSpeed = 9;
-/// So that each jumps about once a second, as often as the game's coins are replaced.
-constexpr std::size_t StepsBetweenJumps = 50;
+constexpr float MaxDrift = 0.25f;
+constexpr float MinLift = 0.7f;
+constexpr float MaxLift = 1.3f;
+constexpr float CoinJumpSeconds = 0.5f;
+constexpr float CoinDrag = 0.6f;
+constexpr float CoinFlightSpeed = 20;
+/// The coin's reach and the hero's body, side by side.
+constexpr float PickupDistance = 0.8f + 0.55f;
 
 } // namespace
 
 BareBodies::BareBodies(const Load& load)
     : half(load.side / 2), floor({half, 0.5f, half}), wallAlongX({half, 2.5f, 0.5f}), wallAlongZ({0.5f, 2.5f, half}) {
-    world.setGravity({0, -20, 0});
+    world.setGravity({0, -Gravity, 0});
     world.setForceUpdateAllAabbs(false);
     Add(fixtures, floor, {0, -0.5f, 0}, Ground, Coin);
     for (const float side : {-half, half}) {
@@ -34,10 +42,8 @@ BareBodies::BareBodies(const Load& load)
             .setRotation({{0, 1, 0}, whim.Range(0.0f, SIMD_2_PI)});
     }
     for (int i = 0; i < load.coins; ++i) {
-        btRigidBody& body = coins.emplace_back(1.0f, nullptr, &coin);
-        body.getWorldTransform().setOrigin(AnyPlace(coin.getRadius()));
-        body.setActivationState(DISABLE_DEACTIVATION);
-        world.addRigidBody(&body, Coin, Default | Ground);
+        coinBodies.emplace_back(1.0f, nullptr, &coin).setActivationState(DISABLE_DEACTIVATION);
+        coins.push_back(Drop());
     }
 }
 
@@ -63,14 +69,44 @@ void BareBodies::MoveEnemy(int index, const float* position) {
     hurtboxes[static_cast<std::size_t>(index)].getWorldTransform().setOrigin({position[0], HurtboxHeight, position[2]});
 }
 
+BareBodies::Flight BareBodies::Drop() {
+    const btVector3 jump{whim.Range(0.0f, MaxDrift), whim.Range(MinLift, MaxLift), whim.Range(0.0f, MaxDrift)};
+    return {AnyPlace(coin.getRadius()), jump * CoinJumpSpeed, CoinJumpSeconds};
+}
+
+void BareBodies::MoveCoin(std::size_t index, float seconds) {
+    Flight& moving = coins[index];
+    btRigidBody& body = coinBodies[index];
+    const btVector3 start = moving.jumpLeft > 0 ? moving.place : body.getWorldTransform().getOrigin();
+    if (moving.jumpLeft <= 0 && btVector3(start.x(), 0, start.z()).length() < PickupDistance) {
+        world.removeRigidBody(&body);
+        moving = Drop();
+        return;
+    }
+    const btVector3 before = moving.jumpLeft > 0 ? moving.velocity : body.getLinearVelocity();
+    moving.velocity = (before + btVector3(0, -Gravity * seconds, 0)) * std::max(0.0f, 1 - CoinDrag * seconds);
+    if (moving.jumpLeft > 0) {
+        moving.place = start + (before + moving.velocity) * (seconds / 2);
+        if ((moving.jumpLeft -= seconds) <= 0) {
+            body.getWorldTransform().setOrigin(moving.place);
+            world.addRigidBody(&body, Coin, Default | Ground);
+        }
+        return;
+    }
+    const btVector3 toHero = btVector3(0, 0, 0) - start;
+    const float stride = CoinFlightSpeed * seconds;
+    body.getWorldTransform().setOrigin(toHero.length() <= stride ? btVector3(0, 0, 0)
+                                                                 : start + toHero.normalized() * stride);
+    body.setLinearVelocity(moving.velocity);
+}
+
 void BareBodies::Step(float seconds) {
     for (btCollisionObject& flying : shots) {
         btTransform& pose = flying.getWorldTransform();
         const btVector3 next = pose * btVector3(0, 0, ShotSpeed * seconds);
         pose.setOrigin(std::max(std::abs(next.x()), std::abs(next.z())) < half ? next : AnyPlace(ShotHeight));
     }
-    for (std::size_t i = 0; i < coins.size() / StepsBetweenJumps; ++i)
-        coins[nextCoin++ % coins.size()].setLinearVelocity(
-            {whim.Range(-2.0f, 2.0f), CoinJumpSpeed, whim.Range(-2.0f, 2.0f)});
+    for (std::size_t i = 0; i < coins.size(); ++i)
+        MoveCoin(i, seconds);
     world.stepSimulation(seconds, 0);
 }

@@ -6,9 +6,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <vector>
 
-/// A crowded battle as Bullet alone sees it: shots and hurtboxes as triggers, and coins that jump and land. Pairs that
-/// the game's layers keep apart are filtered out here too, and nothing is made or destroyed on the way.
+/// A crowded battle as Bullet alone sees it: shots and hurtboxes as triggers, and coins that jump out, fly to the hero
+/// once they have landed and start again elsewhere when they reach it, as the game's are picked up and replaced. Pairs
+/// that the game's layers keep apart are filtered out here too, and nothing is made or destroyed on the way.
 class BareBodies {
 public:
     explicit BareBodies(const Load& load);
@@ -17,9 +19,18 @@ public:
     void Step(float seconds);
 
 private:
+    /// One that has just dropped. Bullet only sees it once its jump is over.
+    struct Flight {
+        btVector3 place;
+        btVector3 velocity;
+        float jumpLeft; ///< Seconds.
+    };
+
     btCollisionObject& Add(std::deque<btCollisionObject>& list, btCollisionShape& shape, const btVector3& place,
                            int group, int mask);
     btVector3 AnyPlace(float height);
+    Flight Drop();
+    void MoveCoin(std::size_t index, float seconds);
 
     float half;
     engine::Generator whim{1};
@@ -27,8 +38,8 @@ private:
     btSphereShape shot{0.3f}, coin{0.2f};
     btCapsuleShape hurtbox{0.9f, 1.1f};
     std::deque<btCollisionObject> fixtures, hurtboxes, shots;
-    std::deque<btRigidBody> coins;
-    std::size_t nextCoin = 0;
+    std::deque<btRigidBody> coinBodies;
+    std::vector<Flight> coins;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

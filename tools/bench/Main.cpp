@@ -5,6 +5,7 @@
 #include "bench/BareBodies.h"
 #include "bench/Battle.h"
 #include "bench/Crowd.h"
+#include "bench/HeapCount.h"
 #include "engine/base/Failures.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/time/Time.h"
@@ -52,7 +53,8 @@ void BareLibraries(benchmark::State& state) {
         runFrame();
 }
 
-/// Making the replacements is measured with the frame. The counters are the means of what is alive after one.
+/// Making the replacements is measured with the frame. The counters are the means of what is alive after one, and of
+/// the blocks that it asked the heap for.
 void CrowdedBattle(benchmark::State& state) {
     Battle battle;
     Crowd crowd(battle.GetPlayer(), Load(static_cast<int>(state.range(0))));
@@ -70,8 +72,11 @@ void CrowdedBattle(benchmark::State& state) {
         census = Crowd::Count();
     }
     for (auto _ : state) {
+        const HeapCount heap;
         runFrame();
+        const std::size_t allocations = heap.Allocations();
         Untimed(state, [&] {
+            tally("allocs_per_frame", static_cast<double>(allocations));
             census = Crowd::Count();
             tally("enemies", static_cast<double>(census.enemies.size()));
             tally("shots", census.shots);
@@ -143,7 +148,9 @@ struct Row {
 };
 constexpr Row Rows[] = {
     {"BareLibraries/N", "a frame's share of Bullet and Detour alone, for the bodies and agents of CrowdedBattle/N"},
-    {"CrowdedBattle/N", "a frame without drawing, held at N times 30 enemies, 300 shots and 100 coins"},
+    {"CrowdedBattle/N",
+     "a frame without drawing, held at N times 30 enemies, 300 shots and 100 coins; counter: allocs_per_frame, "
+     "the heap blocks each frame asks for"},
     {"SceneReload", "the game's scene loaded anew from within a battle"},
     {"DrawnBattle", "a frame of the bot's fights, drawn offscreen; counters: the most draws and triangles"},
     {"BattleOpening", "a battle's first five seconds with their sound, begun on time; counter: the longest frame"},
@@ -159,7 +166,7 @@ void PrintHelp() {
                "machine. Every option of the benchmark library is taken; --benchmark_min_time=0 runs each row once.\n");
 }
 
-BENCHMARK(BareLibraries)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLibraries)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdedBattle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnBattle)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "battle/level/Waypoint.h"
 #include "battle/world/OnTriggerEvents.h"
 #include "core/audio/SimpleAudioEvent.h"
+#include "engine/base/Scratch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -214,9 +215,10 @@ void Projectile::DestroyProjectile() {
 }
 
 void Projectile::Blast() {
-    std::vector<Collider*> caught = Physics::OverlapSphere(GetTransform().Position(), areaOfEfectRadius, whatCanHit);
-    caught.resize(std::min(caught.size(), MaxBlastColliders));
-    for (const Collider* collider : caught) {
+    Scratch<Collider*> caught;
+    Physics::OverlapSphere(GetTransform().Position(), areaOfEfectRadius, whatCanHit, *caught);
+    caught->resize(std::min(caught->size(), MaxBlastColliders));
+    for (const Collider* collider : *caught) {
         if (Actor* actor = collider->GetInParents<Actor>()) {
             actor->ReceiveDamage(Damage());
             actor->SetLastHit(owner);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Channel.h"
+#include "engine/base/Pooled.h"
 #include "engine/scene/BoundEvent.h"
 
 namespace engine {
@@ -17,17 +18,17 @@ public:
 
     const AnimatorController& Controller() const { return *controller; }
     /// In the order of the controller's channels.
-    const std::vector<Channel>& Channels() const { return channels; }
+    const PooledVector<Channel>& Channels() const { return channels; }
     /// The events of all states, in their order.
-    const std::vector<BoundCall>& Events() const { return events; }
+    const PooledVector<BoundCall>& Events() const { return events; }
 
 private:
     void Bind(SceneObject& root);
 
     std::shared_ptr<AnimatorController> ownController; ///< For a lone clip.
     Ref<AnimatorController> controller;
-    std::vector<Channel> channels;
-    std::vector<BoundCall> events;
+    PooledVector<Channel> channels;
+    PooledVector<BoundCall> events;
 };
 
 } // namespace engine

@@ -34,16 +34,16 @@ void Animator::Bindings::Read(const Node& node, const ReadContext&) {
 }
 
 void Animator::Bindings::CopyFrom(const Bindings& from, const Remap& remap) {
-    rig = from.rig ? std::make_shared<AnimationRig>(*from.rig, remap) : nullptr;
+    rig = from.rig ? MakePooledShared<AnimationRig>(*from.rig, remap) : nullptr;
 }
 
 void Animator::OnValidate() {
     if (controller && clip)
         throw std::invalid_argument("an animator has a controller or a clip, not both");
     if (controller)
-        bindings.rig = std::make_shared<AnimationRig>(*controller, GetObject());
+        bindings.rig = MakePooledShared<AnimationRig>(*controller, GetObject());
     else if (clip)
-        bindings.rig = std::make_shared<AnimationRig>(*clip, GetObject());
+        bindings.rig = MakePooledShared<AnimationRig>(*clip, GetObject());
 }
 
 void Animator::OnEnable() {
@@ -59,7 +59,7 @@ void Animator::OnDisable() {
 
 AnimatorRun* Animator::Run() const {
     if (!run && bindings.rig)
-        run = std::make_shared<AnimatorRun>(bindings.rig);
+        run = MakePooledShared<AnimatorRun>(bindings.rig);
     return run.get();
 }
 
@@ -104,7 +104,7 @@ void Animator::Rebind() {
 }
 
 void Animator::SetController(AnimatorController* newController) {
-    auto rig = newController ? std::make_shared<AnimationRig>(*newController, GetObject()) : nullptr;
+    auto rig = newController ? MakePooledShared<AnimationRig>(*newController, GetObject()) : nullptr;
     if (const std::shared_ptr<AnimatorRun> old = std::exchange(run, nullptr))
         old->ReturnToRest();
     controller = newController;

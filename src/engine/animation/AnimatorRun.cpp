@@ -44,7 +44,7 @@ void AnimatorRun::Restart() {
 
 void AnimatorRun::Enter(std::size_t stateIndex, float fade) {
     const State& state = rig->Controller().States()[stateIndex];
-    std::vector<Playback>& playing = layers[state.layer];
+    PooledVector<Playback>& playing = layers[state.layer];
     if (fade <= 0)
         playing.clear();
     playing.push_back({.state = &state, .clip = &*state.clip, .fadeLength = fade});
@@ -60,7 +60,7 @@ void AnimatorRun::Advance(Animator& animator, float seconds) {
     entered.clear();
     dueEvents.clear();
     TakeTransitions();
-    for (std::vector<Playback>& playing : layers) {
+    for (PooledVector<Playback>& playing : layers) {
         for (Playback& playback : playing)
             MoveOn(playback, std::max(seconds, 0.0f));
         for (std::size_t i = playing.size() - 1; i > 0; --i) {
@@ -72,7 +72,7 @@ void AnimatorRun::Advance(Animator& animator, float seconds) {
     }
 
     TakeHold();
-    for (const std::vector<Playback>& playing : layers)
+    for (const PooledVector<Playback>& playing : layers)
         BlendLayer(playing);
     WritePose();
 
@@ -92,12 +92,12 @@ void AnimatorRun::PrefetchParts() const {
 
 void AnimatorRun::PrefetchPartsOfParts() const {
     Prefetch(rig->Channels().data(), rig->Channels().size() * sizeof(Channel));
-    for (const std::vector<Playback>& playing : layers)
+    for (const PooledVector<Playback>& playing : layers)
         PrefetchWhole(playing.data());
 }
 
 void AnimatorRun::TakeTransitions() {
-    std::vector<const Transition*> taken;
+    taken.clear();
     for (std::size_t layer = 0; layer < layers.size(); ++layer)
         if (const Transition* transition = ChooseTransition(layer))
             taken.push_back(transition);
@@ -158,7 +158,7 @@ void AnimatorRun::MoveOn(Playback& playback, float seconds) {
 void AnimatorRun::TakeHold() {
     for (Hold& hold : holds)
         hold.keyed = false;
-    for (const std::vector<Playback>& playing : layers)
+    for (const PooledVector<Playback>& playing : layers)
         for (const Playback& playback : playing)
             for (const std::size_t channel : playback.state->channels)
                 holds[channel].keyed = true;
@@ -174,7 +174,7 @@ void AnimatorRun::TakeHold() {
     }
 }
 
-void AnimatorRun::Sample(const Playback& playback, std::vector<Vec4>& into) const {
+void AnimatorRun::Sample(const Playback& playback, PooledVector<Vec4>& into) const {
     const std::vector<Track>& tracks = playback.clip->Tracks();
     const float cycle = playback.Cycle();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -183,7 +183,7 @@ void AnimatorRun::Sample(const Playback& playback, std::vector<Vec4>& into) cons
     }
 }
 
-void AnimatorRun::BlendLayer(const std::vector<Playback>& playing) {
+void AnimatorRun::BlendLayer(const PooledVector<Playback>& playing) {
     if (playing.size() > 1)
         lowerLayers = pose;
     Sample(playing.front(), pose);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationRig.h"
 #include "engine/animation/StateHook.h"
+#include "engine/base/Pooled.h"
 
 #include <map>
 
@@ -62,21 +63,22 @@ private:
     const AnimatorController::Transition* ChooseTransition(std::size_t layer) const;
     void MoveOn(Playback& playback, float seconds);
     void TakeHold();
-    void Sample(const Playback& playback, std::vector<Vec4>& into) const;
-    void BlendLayer(const std::vector<Playback>& playing);
+    void Sample(const Playback& playback, PooledVector<Vec4>& into) const;
+    void BlendLayer(const PooledVector<Playback>& playing);
     void WritePose();
     void RunHooks(const State& state, Animator& animator);
 
     std::shared_ptr<const AnimationRig> rig;
-    std::vector<float> parameters;
-    std::vector<std::vector<Playback>> layers; ///< In each, the current state is last.
-    std::vector<Hold> holds;
+    PooledVector<float> parameters;
+    PooledVector<PooledVector<Playback>> layers; ///< In each, the current state is last.
+    PooledVector<Hold> holds;
     std::map<const TypeInfo* const*, std::unique_ptr<Object>> hooks; ///< By their entry in a state's list.
 
     // Kept between frames only for their memory.
-    std::vector<Vec4> pose, lowerLayers, incoming;
-    std::vector<const State*> entered;
-    std::vector<const BoundCall*> dueEvents;
+    PooledVector<Vec4> pose, lowerLayers, incoming;
+    PooledVector<const State*> entered;
+    PooledVector<const BoundCall*> dueEvents;
+    PooledVector<const AnimatorController::Transition*> taken;
 };
 
 } // namespace engine

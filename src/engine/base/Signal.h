@@ -2,6 +2,7 @@
 
 #include "engine/base/Failures.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Scratch.h"
 
 #include <functional>
 #include <memory>
@@ -77,7 +78,9 @@ public:
     void Raise(const Args&... args) const {
         if (entries.empty())
             return;
-        for (const auto attached = entries; const auto& entry : attached)
+        Scratch<std::shared_ptr<Entry>> attached;
+        attached->assign(entries.begin(), entries.end());
+        for (const auto& entry : *attached)
             if (entry->IsLive())
                 Guarded(entry->owner.Get(), [&] { entry->handler(args...); });
     }

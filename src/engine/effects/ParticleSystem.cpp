@@ -97,15 +97,12 @@ void ParticleSystem::OnLateFrame() {
 
 bool ParticleSystem::IsAnyPlayingBelow() {
     // The one that was playing a frame ago most likely still is.
-    const auto plays = [](const ParticleSystem* system) {
-        return system && system->IsActiveAndEnabled() && system->IsPlaying();
-    };
-    if (plays(awaited.Get()))
+    const auto plays = [](const ParticleSystem& system) { return system.IsActiveAndEnabled() && system.IsPlaying(); };
+    if (awaited && plays(*awaited))
         return true;
-    const std::vector<ParticleSystem*> below = GetObject().GetAllInChildren<ParticleSystem>();
-    const auto found = std::ranges::find_if(below, plays);
-    awaited = found == below.end() ? nullptr : *found;
-    return found != below.end();
+    ParticleSystem* found = GetObject().FindInChildren<ParticleSystem>(plays);
+    awaited = found;
+    return found;
 }
 
 void ParticleSystem::Move(float seconds) {

@@ -77,7 +77,7 @@ private:
     Ramp<Color> colorOverLife{{Color{}}};
     Ref<Model> model; ///< In place of the material's sprite.
 
-    std::vector<Particle> particles;
+    PooledVector<Particle> particles;
     Ref<ParticleSystem> awaited; ///< One below it that keeps the object from being destroyed.
     float time = 0;              ///< Into the cycle; below 0 during the delay.
     float owed = 0;              ///< The fraction of a particle that the rate has built up.

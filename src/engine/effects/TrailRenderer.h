@@ -23,7 +23,7 @@ private:
 
     float time = 0.3f; ///< Seconds for which a place stays in the tail.
 
-    std::vector<Mark> marks; ///< Oldest first.
+    PooledVector<Mark> marks; ///< Oldest first.
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Codec.h"
 
@@ -20,7 +21,7 @@ struct Spread {
 /// A value that runs through evenly spaced stops. Content writes one value or a list.
 template <class T>
 struct Ramp {
-    std::vector<T> stops;
+    PooledVector<T> stops;
 
     void Read(const Node& node, const ReadContext& /*context*/) {
         ReadValue(stops, node.WithItems(node.OneOrMany()));

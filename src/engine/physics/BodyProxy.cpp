@@ -37,13 +37,13 @@ void BodyProxy::ForgetShape() {
 
 void BodyProxy::TakeShape(Dynamics& dynamics) {
     shapeKnown = true;
-    std::vector<ColliderProxy*> parts;
-    for (const Collider* collider : body.GetObject().GetAllInChildren<Collider>()) {
-        if (ColliderProxy* part = collider->proxy; part && !collider->IsTrigger() && part->body == &body) {
-            part->volume = collider->GetVolume();
+    PooledVector<ColliderProxy*> parts;
+    body.GetObject().ForEachInChildren<Collider>([&](const Collider& collider) {
+        if (ColliderProxy* part = collider.proxy; part && !collider.IsTrigger() && part->body == &body) {
+            part->volume = collider.GetVolume();
             parts.push_back(part);
         }
-    }
+    });
     if (parts.empty())
         return;
     objectToSolid = ToBullet(transform.Position(), transform.Rotation()).inverseTimes(PoseOf(parts.front()->volume));

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/base/Scratch.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -41,13 +42,14 @@ void CharacterController::Move(const Vec3& motion) {
     const Vec3 start = capsule.center;
     Bounds reach = capsule.GetBounds();
     reach.extents += length + capsule.radius;
-    const std::vector<Volume> obstacles = PhysicsWorld::Current().ObstaclesFor(*this, reach);
+    Scratch<Volume> obstacles;
+    PhysicsWorld::Current().ObstaclesFor(*this, reach, *obstacles);
 
     // Strides of half the radius cannot carry it through anything, however thin.
     const int strides = std::clamp(TruncateToInt(2 * length / capsule.radius), 0, MaxStrides) + 1;
     for (int stride = 0; stride < strides; ++stride) {
         capsule.center += motion / static_cast<float>(strides);
-        PushOut(capsule, obstacles);
+        PushOut(capsule, *obstacles);
     }
     GetTransform().SetPosition(GetTransform().Position() + (capsule.center - start));
 }

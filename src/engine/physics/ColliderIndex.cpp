@@ -19,10 +19,12 @@ ColliderProxy* ProxyOf(const btDbvtNode* leaf) {
 }
 
 struct LeafGatherer final : btDbvt::ICollide {
+    explicit LeafGatherer(std::vector<ColliderProxy*>& found) : found(found) {}
+
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override { found.push_back(ProxyOf(leaf)); }
 
-    std::vector<ColliderProxy*> found;
+    std::vector<ColliderProxy*>& found;
 };
 
 struct PairGatherer final : btDbvt::ICollide {
@@ -51,20 +53,19 @@ void ColliderIndex::Update(ColliderProxy& proxy, const Vec3& travel) {
                                   Padding);
 }
 
-std::vector<ColliderProxy*> ColliderIndex::Near(const Bounds& bounds, LayerMask layers) const {
-    LeafGatherer gatherer;
+void ColliderIndex::Near(const Bounds& bounds, LayerMask layers, std::vector<ColliderProxy*>& found) const {
+    LeafGatherer gatherer(found);
     for (int layer = 0; layer < MaxLayers; ++layer)
         if (layers.Has(layer))
             trees[layer].collideTV(trees[layer].m_root, BoxOf(bounds), gatherer);
-    return std::move(gatherer.found);
 }
 
-std::vector<ColliderProxy*> ColliderIndex::Along(const Vec3& from, const Vec3& to, LayerMask layers) const {
-    LeafGatherer gatherer;
+void ColliderIndex::Along(const Vec3& from, const Vec3& to, LayerMask layers,
+                          std::vector<ColliderProxy*>& found) const {
+    LeafGatherer gatherer(found);
     for (int layer = 0; layer < MaxLayers; ++layer)
         if (layers.Has(layer))
             btDbvt::rayTest(trees[layer].m_root, ToBullet(from), ToBullet(to), gatherer);
-    return std::move(gatherer.found);
 }
 
 const std::vector<ColliderIndex::Pair>& ColliderIndex::Pairs(const PhysicsSettings& settings) {

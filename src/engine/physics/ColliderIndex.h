@@ -15,8 +15,9 @@ public:
     /// After its volume has changed, and moved by `travel`.
     void Update(ColliderProxy& proxy, const Vec3& travel);
 
-    std::vector<ColliderProxy*> Near(const Bounds& bounds, LayerMask layers) const;
-    std::vector<ColliderProxy*> Along(const Vec3& from, const Vec3& to, LayerMask layers) const;
+    /// Add what they find to `found`.
+    void Near(const Bounds& bounds, LayerMask layers, std::vector<ColliderProxy*>& found) const;
+    void Along(const Vec3& from, const Vec3& to, LayerMask layers, std::vector<ColliderProxy*>& found) const;
     /// The neighbours whose layers meet; the list lasts until the next call.
     const std::vector<Pair>& Pairs(const PhysicsSettings& settings);
 

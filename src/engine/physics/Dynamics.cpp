@@ -36,7 +36,7 @@ std::vector<std::pair<ColliderProxy*, ColliderProxy*>> Dynamics::Touching() {
     return touching;
 }
 
-Solid::Solid(Dynamics& dynamics, std::vector<ColliderProxy*> solidParts, float mass)
+Solid::Solid(Dynamics& dynamics, PooledVector<ColliderProxy*> solidParts, float mass)
     : world(dynamics.world), parts(std::move(solidParts)) {
     const btTransform pose = PoseOf(parts.front()->volume);
     for (const ColliderProxy* part : parts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
 #include "engine/physics/Bullet.h"
 #include "engine/physics/PhysicsSettings.h"
 
@@ -31,10 +32,10 @@ private:
 
 /// Solid colliders that move as one, in Bullet's world for as long as it exists. It has the pose and the layer of the
 /// first of them.
-class Solid {
+class Solid : public Pooled {
 public:
     /// A mass of 0 makes it a fixture, which only Place moves.
-    Solid(Dynamics& dynamics, std::vector<ColliderProxy*> parts, float mass);
+    Solid(Dynamics& dynamics, PooledVector<ColliderProxy*> parts, float mass);
     Solid(const Solid&) = delete;
     Solid& operator=(const Solid&) = delete;
     ~Solid();
@@ -46,8 +47,8 @@ public:
 
 private:
     btDiscreteDynamicsWorld& world;
-    std::vector<ColliderProxy*> parts;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes; ///< The last is the whole.
+    PooledVector<ColliderProxy*> parts;
+    PooledVector<std::unique_ptr<btCollisionShape>> shapes; ///< The last is the whole.
     std::unique_ptr<btRigidBody> body;
 };
 

@@ -13,11 +13,17 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerM
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask layers) {
-    return PhysicsWorld::Current().Overlapping(Volume::Sphere(center, radius), layers);
+    std::vector<Collider*> found;
+    OverlapSphere(center, radius, layers, found);
+    return found;
+}
+
+void Physics::OverlapSphere(const Vec3& center, float radius, LayerMask layers, std::vector<Collider*>& found) {
+    PhysicsWorld::Current().Overlapping(Volume::Sphere(center, radius), layers, found);
 }
 
 bool Physics::CheckSphere(const Vec3& center, float radius, LayerMask layers) {
-    return !OverlapSphere(center, radius, layers).empty();
+    return PhysicsWorld::Current().IsAnyOverlapping(Volume::Sphere(center, radius), layers);
 }
 
 } // namespace engine

@@ -26,6 +26,8 @@ Vec3 Gravity();
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = 1000, LayerMask layers = LayerMask::All());
 /// In the order they came into the scene.
 std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
+/// The same, added to `found`.
+void OverlapSphere(const Vec3& center, float radius, LayerMask layers, std::vector<Collider*>& found);
 bool CheckSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
 } // namespace Physics
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Scratch.h"
 #include "engine/content/Content.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
@@ -114,7 +115,7 @@ void PhysicsWorld::UpdateFixtures() {
         }
         Sync(*proxy);
         if (!proxy->fixture)
-            proxy->fixture = std::make_unique<Solid>(dynamics, std::vector{proxy.get()}, 0);
+            proxy->fixture = std::make_unique<Solid>(dynamics, PooledVector<ColliderProxy*>{proxy.get()}, 0);
     }
 }
 
@@ -162,11 +163,10 @@ const ColliderIndex& PhysicsWorld::IndexForQuery() {
     return index;
 }
 
-std::vector<ColliderProxy*> PhysicsWorld::Settled(std::vector<ColliderProxy*> found) {
+void PhysicsWorld::Settle(std::vector<ColliderProxy*>& found) {
     std::ranges::sort(found, {}, [](const ColliderProxy* proxy) { return proxy->collider.Serial(); });
     for (ColliderProxy* proxy : found)
         Sync(*proxy);
-    return found;
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
@@ -175,7 +175,10 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, L
         return std::nullopt;
 
     std::optional<RayHit> nearest;
-    for (const ColliderProxy* proxy : Settled(IndexForQuery().Along(ray.origin, end, layers))) {
+    Scratch<ColliderProxy*> found;
+    IndexForQuery().Along(ray.origin, end, layers, *found);
+    Settle(*found);
+    for (const ColliderProxy* proxy : *found) {
         if (Overlap(Volume::Sphere(ray.origin, 0), proxy->volume))
             continue;
         btCollisionWorld::ClosestRayResultCallback result(ToBullet(ray.origin), ToBullet(end));
@@ -189,20 +192,29 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, L
     return nearest;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlapping(const Volume& volume, LayerMask layers) {
-    std::vector<Collider*> found;
-    for (const ColliderProxy* proxy : Settled(IndexForQuery().Near(volume.GetBounds(), layers)))
+void PhysicsWorld::Overlapping(const Volume& volume, LayerMask layers, std::vector<Collider*>& found) {
+    Scratch<ColliderProxy*> near;
+    IndexForQuery().Near(volume.GetBounds(), layers, *near);
+    Settle(*near);
+    for (const ColliderProxy* proxy : *near)
         if (Overlap(volume, proxy->volume))
             found.push_back(&proxy->collider);
-    return found;
 }
 
-std::vector<Volume> PhysicsWorld::ObstaclesFor(const Collider& mover, const Bounds& reach) {
-    std::vector<Volume> obstacles;
-    for (const ColliderProxy* proxy : Settled(IndexForQuery().Near(reach, settings.MetBy(mover.GetObject().Layer()))))
+bool PhysicsWorld::IsAnyOverlapping(const Volume& volume, LayerMask layers) {
+    Scratch<ColliderProxy*> near;
+    IndexForQuery().Near(volume.GetBounds(), layers, *near);
+    Settle(*near);
+    return std::ranges::any_of(*near, [&](const ColliderProxy* proxy) { return Overlap(volume, proxy->volume); });
+}
+
+void PhysicsWorld::ObstaclesFor(const Collider& mover, const Bounds& reach, std::vector<Volume>& obstacles) {
+    Scratch<ColliderProxy*> near;
+    IndexForQuery().Near(reach, settings.MetBy(mover.GetObject().Layer()), *near);
+    Settle(*near);
+    for (const ColliderProxy* proxy : *near)
         if (!proxy->isTrigger && proxy != mover.proxy && !ShareBody(*proxy, *mover.proxy))
             obstacles.push_back(proxy->volume);
-    return obstacles;
 }
 
 } // namespace engine

@@ -26,15 +26,17 @@ public:
 
     Vec3 Gravity() const { return settings.Gravity(); }
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
-    std::vector<Collider*> Overlapping(const Volume& volume, LayerMask layers);
-    /// The solid volumes near `reach` that can block `mover`.
-    std::vector<Volume> ObstaclesFor(const Collider& mover, const Bounds& reach);
+    /// Adds what touches `volume` to `found`.
+    void Overlapping(const Volume& volume, LayerMask layers, std::vector<Collider*>& found);
+    bool IsAnyOverlapping(const Volume& volume, LayerMask layers);
+    /// Adds the solid volumes near `reach` that can block `mover` to `obstacles`.
+    void ObstaclesFor(const Collider& mover, const Bounds& reach, std::vector<Volume>& obstacles);
 
 private:
     void Sync(ColliderProxy& proxy);
     const ColliderIndex& IndexForQuery();
     /// Brings what the index found up to date, and into a stable order.
-    std::vector<ColliderProxy*> Settled(std::vector<ColliderProxy*> found);
+    void Settle(std::vector<ColliderProxy*>& found);
     void ForgetShape(ColliderProxy& proxy);
     void UpdateFixtures();
     void FindTriggerContacts();

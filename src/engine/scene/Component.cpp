@@ -23,7 +23,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error(fmt::format("{} is inactive and cannot start a routine", Path()));
         return {};
     }
-    std::vector<RoutineHandle>& routines = GetSeldom().routines;
+    PooledVector<RoutineHandle>& routines = GetSeldom().routines;
     std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     return Scheduler::Current().StartRoutine(*this, std::move(routine), routines);
 }

@@ -69,7 +69,7 @@ private:
     virtual void OnDestroy() {}
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { usesTriggerStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
@@ -78,9 +78,9 @@ private:
     virtual void OnApplicationQuit() {}
 
     /// What few components have. Kept apart, so that the rest fills just one cache line.
-    struct Seldom {
+    struct Seldom : Pooled {
         std::string label; ///< In a template: what follows '#' in content, to tell components of one type apart.
-        std::vector<RoutineHandle> routines;
+        PooledVector<RoutineHandle> routines;
     };
     Seldom& GetSeldom();
 
@@ -98,6 +98,7 @@ private:
     bool usesPhysicsStep = true;
     bool usesFrame = true;
     bool usesLateFrame = true;
+    bool usesTriggerStay = true;
 };
 
 } // namespace engine

@@ -21,22 +21,34 @@ void ComponentIndex::Add(Component& component) {
     bucket.members.push_back(component);
 }
 
-std::vector<Component*> ComponentIndex::Find(const ObjectKind& kind) {
+const std::vector<ComponentIndex::Bucket*>& ComponentIndex::SweptBuckets(const ObjectKind& kind) {
     const auto [entry, isNew] = bucketsByKind.try_emplace(&kind);
     if (isNew)
         for (auto& [type, bucket] : buckets)
             if (kind.accepts(*type->create()))
                 entry->second.push_back(&bucket);
-
-    std::vector<Component*> found;
-    for (Bucket* bucket : entry->second) {
+    for (Bucket* bucket : entry->second)
         bucket->Sweep();
+    return entry->second;
+}
+
+std::vector<Component*> ComponentIndex::Find(const ObjectKind& kind) {
+    std::vector<Component*> found;
+    for (const Bucket* bucket : SweptBuckets(kind))
         for (const Ref<Component>& member : bucket->members)
             if (member->GetObject().IsActive())
                 found.push_back(member.Get());
-    }
     std::ranges::sort(found, {}, &Component::Serial);
     return found;
+}
+
+Component* ComponentIndex::FindFirst(const ObjectKind& kind) {
+    Component* first = nullptr;
+    for (const Bucket* bucket : SweptBuckets(kind))
+        for (const Ref<Component>& member : bucket->members)
+            if (member->GetObject().IsActive() && (!first || member->Serial() < first->Serial()))
+                first = member.Get();
+    return first;
 }
 
 } // namespace engine

@@ -12,6 +12,8 @@ public:
     void Add(Component& component);
     /// Those on active objects, in the order they came into the scene.
     std::vector<Component*> Find(const ObjectKind& kind);
+    /// The first of those, or null.
+    Component* FindFirst(const ObjectKind& kind);
 
 private:
     struct Bucket {
@@ -20,6 +22,9 @@ private:
 
         void Sweep();
     };
+
+    /// Those whose class `kind` accepts; each is swept first.
+    const std::vector<Bucket*>& SweptBuckets(const ObjectKind& kind);
 
     std::unordered_map<const TypeInfo*, Bucket> buckets;
     std::unordered_map<const ObjectKind*, std::vector<Bucket*>> bucketsByKind;

@@ -90,4 +90,8 @@ std::vector<Component*> detail::FindComponents(const ObjectKind& kind) {
     return World::Current().Index().Find(kind);
 }
 
+Component* detail::FindFirstComponent(const ObjectKind& kind) {
+    return World::Current().Index().FindFirst(kind);
+}
+
 } // namespace engine

@@ -48,6 +48,7 @@ SceneObject* FindObject(std::string_view path);
 namespace detail {
 /// The components of active objects whose class `accepts`, in the order they came into the scene.
 std::vector<Component*> FindComponents(const ObjectKind& kind);
+Component* FindFirstComponent(const ObjectKind& kind);
 } // namespace detail
 
 /// Every `T` on an active object.
@@ -62,8 +63,7 @@ std::vector<T*> FindAll() {
 /// The first `T` on an active object, or null.
 template <class T>
 T* FindFirst() {
-    const std::vector<Component*> found = detail::FindComponents(ObjectKindOf<T>());
-    return found.empty() ? nullptr : static_cast<T*>(found.front());
+    return static_cast<T*>(detail::FindFirstComponent(ObjectKindOf<T>()));
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ void CollectSubtree(SceneObject& object, bool includeInactive, std::vector<Scene
 
 /// Calls `deliver` for each enabled component, whatever the calls add or remove.
 template <class Deliver>
-void ForEachRunning(const std::vector<std::unique_ptr<Component>>& components, Deliver deliver) {
+void ForEachRunning(const PooledVector<std::unique_ptr<Component>>& components, Deliver deliver) {
     for (const auto& component : components)
         Prefetch(component.get());
     for (auto next = components.begin() + 1; next != components.end();) {
@@ -92,11 +92,20 @@ std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) {
     return list;
 }
 
+void SceneObject::AddSubtree(std::vector<SceneObject*>& list, bool includeInactive) {
+    CollectSubtree(*this, includeInactive, list);
+}
+
 void SceneObject::DeliverTrigger(TriggerPhase phase, Collider& other) {
+    // A crowd stays in many triggers, and most objects have nothing that hears of it.
+    const auto hearsStay = [](const std::unique_ptr<Component>& component) { return component->usesTriggerStay; };
+    if (phase == TriggerPhase::Stay && std::none_of(components.begin() + 1, components.end(), hearsStay) &&
+        !TriggerStayed.HasSubscribers())
+        return;
     ForEachRunning(components, [&](Component& component) {
         switch (phase) {
         case TriggerPhase::Enter: return component.OnTriggerEnter(other);
-        case TriggerPhase::Stay: return component.OnTriggerStay(other);
+        case TriggerPhase::Stay: return component.usesTriggerStay ? component.OnTriggerStay(other) : void();
         case TriggerPhase::Exit: return component.OnTriggerExit(other);
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Scratch.h"
 #include "engine/base/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Layers.h"
@@ -72,7 +73,7 @@ public:
     SceneObject* Find(std::string_view path);
 
     /// In the order added; the transform is first.
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const PooledVector<std::unique_ptr<Component>>& Components() const { return components; }
     Component& AddComponent(const TypeInfo& type);
     template <class T>
     T& AddComponent() {
@@ -104,22 +105,39 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) {
         std::vector<T*> found;
-        for (const SceneObject* object : Subtree(includeInactive))
+        ForEachInChildren<T>([&](T& match) { found.push_back(&match); }, includeInactive);
+        return found;
+    }
+    /// The same without a list; `visit` must leave the tree as it is.
+    template <class T, class Visit>
+    void ForEachInChildren(const Visit& visit, bool includeInactive = false) {
+        Scratch<SceneObject*> subtree;
+        AddSubtree(*subtree, includeInactive);
+        for (const SceneObject* object : *subtree)
             for (const auto& component : object->components)
                 if (T* match = detail::As<T>(*component))
-                    found.push_back(match);
-        return found;
+                    visit(*match);
     }
     template <class T>
     T* GetInChildren(bool includeInactive = false) {
-        for (const SceneObject* object : Subtree(includeInactive))
-            if (T* match = object->Get<T>())
-                return match;
+        return FindInChildren<T>([](const T&) { return true; }, includeInactive);
+    }
+    /// The first that `isWanted`, depth first.
+    template <class T, class Predicate>
+    T* FindInChildren(const Predicate& isWanted, bool includeInactive = false) {
+        Scratch<SceneObject*> subtree;
+        AddSubtree(*subtree, includeInactive);
+        for (const SceneObject* object : *subtree)
+            for (const auto& component : object->components)
+                if (T* match = detail::As<T>(*component); match && isWanted(*match))
+                    return match;
         return nullptr;
     }
     /// This object, then those below it, depth first. Without `includeInactive`, branches that are switched off are
     /// left out.
     std::vector<SceneObject*> Subtree(bool includeInactive = true);
+    /// Adds the same to `list`.
+    void AddSubtree(std::vector<SceneObject*>& list, bool includeInactive = true);
 
     /// For physics: tells the enabled components, then the signals below.
     void DeliverTrigger(TriggerPhase phase, Collider& other);
@@ -150,8 +168,8 @@ private:
     bool survivesSceneLoad = false;
     bool dying = false;
     Transform* transform = nullptr;
-    std::vector<std::unique_ptr<Component>> components;
-    std::vector<std::unique_ptr<SceneObject>> ownedChildren;
+    PooledVector<std::unique_ptr<Component>> components;
+    PooledVector<std::unique_ptr<SceneObject>> ownedChildren;
 };
 
 } // namespace engine

@@ -49,7 +49,7 @@ public:
     /// Null makes it a root. Without `keepWorldPose` it keeps its local pose.
     void SetParent(Transform* newParent, bool keepWorldPose = true);
     /// Copy the list before a loop that may add, move or immediately destroy children.
-    const std::vector<Transform*>& Children() const { return children; }
+    const PooledVector<Transform*>& Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Throws when there is no such child.
     Transform& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
@@ -83,7 +83,7 @@ private:
     Quat localRotation = NoRotation;
     Vec3 localScale{1};
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
+    PooledVector<Transform*> children;
 
     mutable Mat4 localToWorld{1};
     mutable Quat worldRotation = NoRotation;

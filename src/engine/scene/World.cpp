@@ -1,7 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/base/PerRun.h"
-#include "engine/base/Prefetch.h"
+#include "engine/base/Scratch.h"
 #include "engine/scene/TreeCopier.h"
 
 #include <algorithm>
@@ -9,27 +9,31 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t UsualComponentSize = 5 * CacheLine;
-
 template <class T>
-std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& object) {
+std::unique_ptr<T> TakeOut(PooledVector<std::unique_ptr<T>>& owners, const T& object) {
     const auto found = std::ranges::find(owners, &object, &std::unique_ptr<T>::get);
     std::unique_ptr<T> taken = std::move(*found);
     owners.erase(found);
     return taken;
 }
 
-/// In the order of their callbacks. Transforms have none.
-std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
-    std::vector<Component*> components;
-    components.reserve(4 * objects.size());
+/// Fills `components` in the order of their callbacks. Transforms have none.
+void ComponentsOf(std::span<SceneObject* const> objects, std::vector<Component*>& components) {
     for (const SceneObject* object : objects)
         for (std::size_t i = 1; i < object->Components().size(); ++i)
             components.push_back(object->Components()[i].get());
     const auto order = [](const Component* component) { return component->GetType().order; };
-    if (!std::ranges::is_sorted(components, {}, order))
-        std::ranges::stable_sort(components, {}, order);
-    return components;
+    if (std::ranges::is_sorted(components, {}, order))
+        return;
+    // Stable, without the buffer that std::stable_sort would ask the heap for.
+    Scratch<std::pair<int, std::size_t>> keys;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        keys->emplace_back(order(components[i]), i);
+    std::ranges::sort(*keys);
+    Scratch<Component*> sorted;
+    for (const auto& [unused, i] : *keys)
+        sorted->push_back(components[i]);
+    components.swap(*sorted);
 }
 
 } // namespace
@@ -71,14 +75,16 @@ std::unique_ptr<SceneObject> World::Release(SceneObject& object) {
 }
 
 void World::Admit(std::span<SceneObject* const> trees) {
-    std::vector<SceneObject*> activated;
+    Scratch<SceneObject*> activated, subtree;
     for (SceneObject* tree : trees) {
-        for (const SceneObject* object : tree->Subtree())
+        subtree->clear();
+        tree->AddSubtree(*subtree);
+        for (const SceneObject* object : *subtree)
             for (const auto& component : object->components)
                 index.Add(*component);
-        MarkActivity(*tree, activated);
+        MarkActivity(*tree, *activated);
     }
-    TellActivity(activated);
+    TellActivity(*activated);
 }
 
 void World::Admit(Component& component) {
@@ -87,10 +93,10 @@ void World::Admit(Component& component) {
 }
 
 void World::UpdateActivity(SceneObject& object) {
-    std::vector<SceneObject*> changed;
-    MarkActivity(object, changed);
-    if (!changed.empty())
-        TellActivity(changed);
+    Scratch<SceneObject*> changed;
+    MarkActivity(object, *changed);
+    if (!changed->empty())
+        TellActivity(*changed);
 }
 
 void World::MarkActivity(SceneObject& object, std::vector<SceneObject*>& changed) {
@@ -107,13 +113,14 @@ void World::MarkActivity(SceneObject& object, std::vector<SceneObject*>& changed
         MarkActivity(*child->object, changed);
 }
 
-void World::TellActivity(const std::vector<SceneObject*>& changed) {
+void World::TellActivity(std::span<SceneObject* const> changed) {
     // Any callback may switch or destroy anything, so each step looks at the state of that moment.
     const bool deactivated = !changed.empty() && !changed.front()->active;
-    const std::vector<Component*> components = ComponentsOf(changed);
-    for (Component* component : components)
+    Scratch<Component*> components;
+    ComponentsOf(changed, *components);
+    for (Component* component : *components)
         EnsureCreated(*component);
-    for (Component* component : components)
+    for (Component* component : *components)
         UpdateActivity(*component);
     if (deactivated && !unloading)
         for (const SceneObject* object : changed)
@@ -147,31 +154,31 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::Destroy(std::span<SceneObject* const> trees) {
-    const auto members = [trees] {
-        std::vector<SceneObject*> all;
-        for (SceneObject* tree : trees)
-            if (!tree->IsDestroyed())
-                std::ranges::copy(tree->Subtree(), std::back_inserter(all));
-        return all;
-    };
-
-    std::vector<SceneObject*> deactivated;
+    Scratch<SceneObject*> deactivated;
     for (SceneObject* tree : trees) {
         tree->dying = true;
-        MarkActivity(*tree, deactivated);
+        MarkActivity(*tree, *deactivated);
     }
-    TellActivity(deactivated);
-    const std::vector<SceneObject*> told = members();
-    for (Component* component : ComponentsOf(told))
+    TellActivity(*deactivated);
+    Scratch<SceneObject*> told;
+    for (SceneObject* tree : trees)
+        if (!tree->IsDestroyed())
+            tree->AddSubtree(*told);
+    Scratch<Component*> components;
+    ComponentsOf(*told, *components);
+    for (Component* component : *components)
         TellDestroyed(*component);
-    for (const SceneObject* object : told)
+    for (const SceneObject* object : *told)
         if (!unloading && !object->IsDestroyed())
             object->Destroying.Raise();
 
+    Scratch<SceneObject*> members;
     for (SceneObject* tree : trees) {
         if (tree->IsDestroyed())
             continue;
-        for (SceneObject* object : tree->Subtree()) {
+        members->clear();
+        tree->AddSubtree(*members);
+        for (SceneObject* object : *members) {
             for (const auto& component : object->components)
                 component->Retire();
             object->Retire();
@@ -227,9 +234,9 @@ void World::Clear(bool includeKept) {
 
 void World::RunStarts() {
     while (!starting.empty()) {
-        std::vector<Turn> batch = std::exchange(starting, {});
+        // Another batch may be made while this one starts.
+        batch.swap(starting);
         std::sort(batch.begin(), batch.end());
-        std::vector<Turn> started;
         for (const Turn& turn : batch) {
             Component* component = turn.component.Get();
             if (!component || !component->running || std::exchange(component->started, true))
@@ -237,29 +244,11 @@ void World::RunStarts() {
             started.push_back(turn);
             Guarded(component, [&] { component->OnStart(); });
         }
-        for (std::vector<Turn>* turns : {&stepping, &framing, &lateFraming}) {
-            const auto added = turns->insert(turns->end(), started.begin(), started.end());
-            std::inplace_merge(turns->begin(), added, turns->end());
-        }
+        for (Turns* turns : {&stepping, &framing, &lateFraming})
+            turns->Add(started);
+        batch.clear();
+        started.clear();
     }
-}
-
-void World::Run(std::vector<Turn>& turns, void (Component::*callback)(), bool Component::*isUsed) {
-    auto kept = turns.begin();
-    for (std::size_t i = 0; i < turns.size(); ++i) {
-        const Turn& ahead = turns[std::min(i + PrefetchLead, turns.size() - 1)];
-        Prefetch(&detail::slots[ahead.component.GetHandle().slot]);
-        Prefetch(ahead.address, UsualComponentSize);
-        PrefetchWhole(ahead.transform);
-
-        const Turn& turn = turns[i];
-        Component* component = turn.component.Get();
-        if (component && component->running)
-            Guarded(component, [&] { (component->*callback)(); });
-        if (component && component->*isUsed)
-            *kept++ = turn;
-    }
-    turns.erase(kept, turns.end());
 }
 
 void World::EndFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentIndex.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Turns.h"
 
 #include <map>
 
@@ -37,9 +38,9 @@ public:
     void Clear(bool includeKept);
 
     void RunStarts();
-    void RunPhysicsStep() { Run(stepping, &Component::OnPhysicsStep, &Component::usesPhysicsStep); }
-    void RunFrame() { Run(framing, &Component::OnFrame, &Component::usesFrame); }
-    void RunLateFrame() { Run(lateFraming, &Component::OnLateFrame, &Component::usesLateFrame); }
+    void RunPhysicsStep() { stepping.Run(&Component::OnPhysicsStep, &Component::usesPhysicsStep); }
+    void RunFrame() { framing.Run(&Component::OnFrame, &Component::usesFrame); }
+    void RunLateFrame() { lateFraming.Run(&Component::OnLateFrame, &Component::usesLateFrame); }
     /// Destroys what was doomed, and frees all that is destroyed.
     void EndFrame();
 
@@ -48,34 +49,24 @@ public:
     void TellQuit();
 
 private:
-    /// A started component, with its place in the order of callbacks.
-    struct Turn {
-        int order;
-        std::uint64_t serial;
-        Ref<Component> component;
-        // Only to prefetch: they may be gone.
-        const Component* address;
-        const Transform* transform;
-
-        bool operator<(const Turn& other) const {
-            return order != other.order ? order < other.order : serial < other.serial;
-        }
-    };
+    using Turn = Turns::Turn;
 
     static Turn TurnOf(Component& component) {
         return {component.type->order, component.serial, component, &component, component.transform};
     }
-    static void Run(std::vector<Turn>& turns, void (Component::*callback)(), bool Component::*isUsed);
     static void MarkActivity(SceneObject& object, std::vector<SceneObject*>& changed);
     static void EnsureCreated(Component& component);
     static void TellDestroyed(Component& component);
-    void TellActivity(const std::vector<SceneObject*>& changed);
+    void TellActivity(std::span<SceneObject* const> changed);
     void TellRunning(const std::function<void(Component&)>& tell);
     void Destroy(std::span<SceneObject* const> trees);
 
-    std::map<std::uint64_t, std::unique_ptr<SceneObject>> roots; ///< By their transforms' serials.
+    using Root = std::pair<const std::uint64_t, std::unique_ptr<SceneObject>>;
+    /// By their transforms' serials.
+    std::map<std::uint64_t, std::unique_ptr<SceneObject>, std::less<>, PooledAllocator<Root>> roots;
     ComponentIndex index;
-    std::vector<Turn> starting, stepping, framing, lateFraming;
+    std::vector<Turn> starting, batch, started;
+    Turns stepping, framing, lateFraming;
     std::vector<Ref<Object>> doomed;
     std::vector<std::unique_ptr<Object>> destroyed;
     std::uint64_t lastSerial = 0;

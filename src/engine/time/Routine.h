@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -42,6 +44,10 @@ public:
                 return ended.promise().caller;
             }
         };
+
+        // A battle starts routines by the hundred a second.
+        static void* operator new(std::size_t size) { return Pooled::operator new(size); }
+        static void operator delete(void* frame, std::size_t size) { Pooled::operator delete(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

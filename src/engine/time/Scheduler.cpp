@@ -48,9 +48,9 @@ Scheduler& Scheduler::Current() {
     return PerRun<Scheduler>();
 }
 
-RoutineHandle Scheduler::StartRoutine(Object& owner, Routine routine, std::vector<RoutineHandle>& running) {
+RoutineHandle Scheduler::StartRoutine(Object& owner, Routine routine, PooledVector<RoutineHandle>& running) {
     const Routine::Frame frame = routine.GetFrame();
-    const auto run = std::make_shared<detail::RoutineRun>(detail::RoutineRun{{owner}, std::move(routine), frame});
+    const auto run = MakePooledShared<detail::RoutineRun>(detail::RoutineRun{{owner}, std::move(routine), frame});
     frame.promise().run = run.get();
     routines.push_back(run);
     running.emplace_back(run);
@@ -60,7 +60,7 @@ RoutineHandle Scheduler::StartRoutine(Object& owner, Routine routine, std::vecto
 
 Subscription Scheduler::StartTimer(Object& owner, Delay delay, bool repeats, std::function<void()> action) {
     const detail::Wait wait = detail::WaitFor(delay.frames, delay.gameSeconds, delay.realSeconds);
-    timers.push_back({wait, std::make_shared<Timer>(Timer{{owner}, delay, repeats, std::move(action)})});
+    timers.push_back({wait, MakePooledShared<Timer>(Timer{{owner}, delay, repeats, std::move(action)})});
     return Subscription(timers.back().timer);
 }
 

@@ -11,7 +11,7 @@ public:
     static Scheduler& Current();
 
     /// Runs `routine` up to its first wait. Its handle is added to `running` before that, so that step can stop it.
-    RoutineHandle StartRoutine(Object& owner, Routine routine, std::vector<RoutineHandle>& running);
+    RoutineHandle StartRoutine(Object& owner, Routine routine, PooledVector<RoutineHandle>& running);
     Subscription StartTimer(Object& owner, Delay delay, bool repeats, std::function<void()> action);
 
     /// Once a frame.

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/base/Scratch.h"
 #include "engine/scene/Enabled.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
@@ -21,18 +22,19 @@ int Depth(const Component& component) {
 
 /// Widths flow down the tree and heights, which depend on them, back up.
 void Arrange(const Transform* root) {
-    std::vector<std::pair<int, LayoutController*>> controllers;
+    // By depth, then in the order found, which the index keeps without the buffer of a stable sort.
+    Scratch<std::tuple<int, std::size_t, LayoutController*>> controllers;
     for (LayoutController* controller : Enabled<LayoutController>::All()) {
         if (root && !controller->GetTransform().IsBelow(*root))
             continue;
         // On the way up, a fitter goes before the group beside it.
         const bool isFitter = dynamic_cast<const ContentSizeFitter*>(controller);
-        controllers.emplace_back(2 * Depth(*controller) + isFitter, controller);
+        controllers->emplace_back(2 * Depth(*controller) + isFitter, controllers->size(), controller);
     }
-    std::ranges::stable_sort(controllers, {}, [](const auto& entry) { return entry.first; });
-    for (LayoutController* controller : controllers | std::views::values)
+    std::ranges::sort(*controllers);
+    for (const auto& [depth, index, controller] : *controllers)
         controller->Arrange();
-    for (LayoutController* controller : controllers | std::views::values | std::views::reverse)
+    for (const auto& [depth, index, controller] : *controllers | std::views::reverse)
         controller->Arrange();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/base/Scratch.h"
+
 namespace engine {
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
@@ -10,12 +12,10 @@ Vec2 LayoutGroup::PreferredSize() const {
     return ContentSize() + Vec2(padding.x + padding.z, padding.y + padding.w);
 }
 
-std::vector<RectTransform*> LayoutGroup::Items() const {
-    std::vector<RectTransform*> items;
+void LayoutGroup::Items(std::vector<RectTransform*>& items) const {
     for (Transform* child : GetTransform().Children())
         if (auto* item = dynamic_cast<RectTransform*>(child); item && item->GetObject().IsActiveSelf())
             items.push_back(item);
-    return items;
 }
 
 Rect LayoutGroup::Inner() const {
@@ -53,11 +53,12 @@ Vec2 LineLayoutGroup::ItemSize(const RectTransform& item) const {
 }
 
 Vec2 LineLayoutGroup::ContentSize() const {
-    const std::vector<RectTransform*> items = Items();
+    Scratch<RectTransform*> items;
+    Items(*items);
     Vec2 total(0);
-    for (const RectTransform* item : items) {
+    for (const RectTransform* item : *items) {
         const Vec2 size = ItemSize(*item);
-        total[axis] += size[axis] + (item == items.front() ? 0 : spacing);
+        total[axis] += size[axis] + (item == items->front() ? 0 : spacing);
         total[1 - axis] = std::max(total[1 - axis], size[1 - axis]);
     }
     return total;
@@ -67,7 +68,9 @@ void LineLayoutGroup::Arrange() {
     const Vec2 total = ContentSize();
     const Vec2 corner = Aligned(total);
     float used = 0;
-    for (RectTransform* item : Items()) {
+    Scratch<RectTransform*> items;
+    Items(*items);
+    for (RectTransform* item : *items) {
         const Vec2 size = ItemSize(*item);
         Vec2 position = Aligned(size);
         position[axis] = axis == 0 ? corner.x + used : corner.y + total.y - used - size.y;
@@ -90,7 +93,9 @@ int GridLayoutGroup::Columns() const {
 }
 
 Vec2 GridLayoutGroup::ContentSize() const {
-    const int count = static_cast<int>(Items().size());
+    Scratch<RectTransform*> items;
+    Items(*items);
+    const int count = static_cast<int>(items->size());
     const int rows = count == 0 ? 0 : (count - 1) / Columns() + 1;
     return glm::max(Vec2(Columns(), rows) * (cellSize + spacing) - spacing, Vec2(0));
 }
@@ -99,7 +104,9 @@ void GridLayoutGroup::Arrange() {
     const Vec2 total = ContentSize();
     const Vec2 first = Aligned(total) + Vec2(0, total.y - cellSize.y);
     const int width = Columns();
-    for (int index = 0; RectTransform * item : Items()) {
+    Scratch<RectTransform*> items;
+    Items(*items);
+    for (int index = 0; RectTransform * item : *items) {
         Place(*item, {first + Vec2(index % width, -(index / width)) * (cellSize + spacing), cellSize});
         ++index;
     }

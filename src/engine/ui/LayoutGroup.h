@@ -15,7 +15,8 @@ public:
 
 protected:
     virtual Vec2 ContentSize() const = 0;
-    std::vector<RectTransform*> Items() const;
+    /// Adds the children that it places to `items`.
+    void Items(std::vector<RectTransform*>& items) const;
     /// Its rectangle less the padding, from its own bottom left corner.
     Rect Inner() const;
     /// Where the alignment puts the bottom left corner of a block of this size.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+/// Counts the blocks that the program asks the heap for while a count is open, on any thread. The bench replaces the
+/// global operator new for it, and nothing else does.
+class HeapCount {
+public:
+    HeapCount();
+    ~HeapCount();
+    HeapCount(const HeapCount&) = delete;
+    HeapCount& operator=(const HeapCount&) = delete;
+
+    /// Since this count was opened.
+    std::size_t Allocations() const;
+
+private:
+    std::size_t start;
+};
