@@ -26,7 +26,8 @@ struct Counts {
     std::int64_t failures = 0;
 };
 
-constexpr Call Kinds[] = {Call::Write, Call::Sync, Call::Read, Call::Truncate, Call::Open};
+constexpr Call Kinds[] = {Call::Write,  Call::Sync,   Call::Read, Call::Truncate, Call::Open, Call::Stat,
+                          Call::Rename, Call::Remove, Call::Lock, Call::Room,     Call::List, Call::Copy};
 constexpr int KindCount = std::size(Kinds);
 /// Of the faults of a kind, one in this many lasts to the end; the others alternate between the windows' lengths.
 constexpr int LastingEvery = 3;
