@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 /// Room for the longest name made beside the file: the journal of the trial of a scratch copy's journal,
 /// ".check.check-journal".
 constexpr std::size_t LongestSuffix = 24;
-/// Tries at a start whose files cannot be looked at or read just now, a tenth of a second apart: about a second.
-constexpr int StartTries = 10;
-constexpr std::chrono::milliseconds StartPause{100};
+/// Tries at a start whose files cannot be looked at or read just now, each pause twice the one before: a second and
+/// a quarter in all, of which a moment's fault takes the first hundredth.
+constexpr int StartTries = 8;
+constexpr std::chrono::milliseconds FirstStartPause{10};
 
 /// What a file that is not what SQLite can open is instead.
 std::string NotAFile(const fs::path& path) {
@@ -80,7 +81,7 @@ SaveDatabase::Contents SaveFile::StartWhenItCan() {
             const bool passing = refusal.refusal == Refusal::Environment || refusal.refusal == Refusal::Busy;
             if (!passing || tries == StartTries)
                 throw;
-            std::this_thread::sleep_for(StartPause);
+            std::this_thread::sleep_for(FirstStartPause * (1 << (tries - 1)));
         }
     }
 }
