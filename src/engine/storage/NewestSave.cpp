@@ -49,11 +49,21 @@ std::vector<NewestSave::Found> NewestSave::Undamaged(bool moveDamagedCopy) {
     std::vector<fs::path> candidates = folder.Aside();
     candidates.insert(candidates.begin(), copy);
     copyGeneration.reset();
+    copyUnread = false;
     std::vector<Found> found;
     for (const fs::path& candidate : candidates) {
         if (!FileCalls::IsFile(candidate) || !HasDatabaseHeader(candidate))
             continue;
-        const std::optional<SaveDatabase::Contents> contents = Inspect(candidate);
+        std::optional<SaveDatabase::Contents> contents;
+        try {
+            contents = Inspect(candidate);
+        } catch (const SaveError& refusal) {
+            // With a save to go on from, a full disk keeps the game going; the copy is then left as it is.
+            if (moveDamagedCopy || refusal.refusal != Refusal::NoRoom)
+                throw;
+            copyUnread |= candidate == copy;
+            continue;
+        }
         if (!contents) {
             if (candidate == copy && moveDamagedCopy)
                 Log::Notice(

@@ -16,7 +16,8 @@ public:
 
     /// Without a save to go on from: the newest undamaged file. The copy, when it is damaged, is moved aside.
     std::optional<std::filesystem::path> Newest();
-    /// With a save of `generation` open: the newest undamaged file newer than it.
+    /// With a save of `generation` open: the newest undamaged file newer than it. One that cannot be read for want of
+    /// room is passed over.
     std::optional<std::filesystem::path> NewerThan(std::int64_t generation);
 
     /// What an undamaged file holds; empty when it is damaged.
@@ -26,6 +27,8 @@ public:
 
     /// The generation of the copy, as found by the last choice, when it is undamaged.
     std::optional<std::int64_t> CopyGeneration() const { return copyGeneration; }
+    /// The last choice could not read the copy for want of room, so how new it is cannot be told.
+    bool CopyUnread() const { return copyUnread; }
 
 private:
     struct Found {
@@ -43,6 +46,7 @@ private:
 
     const SaveFolder& folder;
     std::optional<std::int64_t> copyGeneration;
+    bool copyUnread = false;
 };
 
 } // namespace engine

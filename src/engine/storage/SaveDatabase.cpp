@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 constexpr int LogPages = 32;
 /// Bytes of room that the log keeps when it starts over, so that the next commits need no new room on the disk.
 constexpr int LogBytesKept = 256 * 1024;
-/// Tries at reading a file that cannot be reached, or that reads as unsound, before the answer is believed.
+/// Tries at reading a file that cannot be reached, or that reads as damaged, before the answer is believed.
 constexpr int ReadTries = 3;
 
 /// As SQLite keeps the statement that made the table.
@@ -176,7 +176,7 @@ void SaveDatabase::Closer::operator()(sqlite3* database) const {
 }
 
 std::unique_ptr<SaveDatabase> SaveDatabase::Load(const fs::path& path, bool mustHaveTable, Contents& contents) {
-    // What opening makes beside a file found unsound goes again, so that it is moved aside as it was found.
+    // What opening makes beside a file found damaged goes again, so that it is moved aside as it was found.
     std::vector<fs::path> made;
     for (const char* suffix : SaveNames::Companions)
         if (!FileCalls::Exists(SaveNames::WithSuffix(path, suffix)))

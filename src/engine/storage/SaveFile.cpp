@@ -183,7 +183,7 @@ bool SaveFile::MayReplaceCopy() const {
     if (fresh)
         return !FileCalls::Exists(folder.Copy());
     const std::optional<std::int64_t> kept = newest.CopyGeneration();
-    return !kept || *kept < generation;
+    return !newest.CopyUnread() && (!kept || *kept < generation);
 }
 
 void SaveFile::Reopen(const std::string& refusal) {
@@ -199,10 +199,10 @@ void SaveFile::Reopen(const std::string& refusal) {
         try {
             database = SaveDatabase::Load(file, false, contents);
             damage = contents.flaw;
-        } catch (const SaveError& unsound) {
-            if (unsound.refusal != Refusal::Damaged)
+        } catch (const SaveError& damaged) {
+            if (damaged.refusal != Refusal::Damaged)
                 throw;
-            damage = unsound.what();
+            damage = damaged.what();
         }
     }
     if (!damage.empty()) {
@@ -274,7 +274,7 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& changed,
         } catch (const SaveError& refusal) {
             if (refusal.refusal != Refusal::Damaged)
                 throw;
-            // Only a file that reads as unsound once more is moved aside; any other is written whole.
+            // Only a file that reads as damaged once more is moved aside; any other is written whole.
             Reopen(refusal.what());
             Store(values, changed, Scope::Everything);
         }

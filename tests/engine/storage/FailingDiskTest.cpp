@@ -253,6 +253,16 @@ TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
     }
 }
 
+TEST_F(FailingDisk, AFullDiskAtTheStartPassesOverWhatLiesAsideAndKeepsTheSave) {
+    Play(StepsBetweenSyncs);
+    const Save saved = Started();
+    Restart();
+    fs::copy_file(file, file.string() + ".damaged-1");
+    Fail({.call = Call::Copy, .calls = FaultyDisk::Lasting, .error = ENOSPC});
+    Restart(folder.Path());
+    EXPECT_EQ(Settings::All(), saved);
+}
+
 TEST_F(FailingDisk, AnInterruptedLockIsTakenAgain) {
     Restart();
     Fail({.call = Call::Lock, .error = EINTR});
