@@ -121,7 +121,7 @@ Child::Ending Play(const fs::path& saveDir, std::uint64_t seed, int battles, con
     });
 }
 
-/// The most levels cleared in any of the save's files that a start reads on its own, as a sound save.
+/// The most levels cleared in any of the save's files that a start reads on its own, as an undamaged save.
 int MostClearedInAFile(const fs::path& saveDir, const fs::path& scratch) {
     int most = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(saveDir)) {
@@ -187,8 +187,8 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
         const std::string found = ReadAll(folder.Path() / "disturbed.txt");
         if (lasting || refused) {
             if (const int most = MostClearedInAFile(saveDir, folder.Path()); Cleared(found) < most)
-                throw std::runtime_error(fmt::format("{}: the start has {} levels cleared, and a sound file {}", what,
-                                                     Cleared(found), most));
+                throw std::runtime_error(fmt::format("{}: the start has {} levels cleared, and an undamaged file {}",
+                                                     what, Cleared(found), most));
         } else if (found != expected) {
             throw std::runtime_error(fmt::format("{}: the start has {}", what, FirstDifference(expected, found)));
         }

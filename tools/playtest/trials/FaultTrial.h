@@ -10,7 +10,7 @@
 /// room, listings of the folder and copies, for N over a sample that spans the campaign from its first such call to its
 /// last; the fault lasts for one call, for a few, or to the end of the campaign. Then the game starts once more on a
 /// sound disk. The save must then be the undisturbed campaign's, key for key; after a fault that lasted to the end it
-/// may hold less, but never less than the newest sound file that the campaign left.
+/// may hold less, but never less than the newest undamaged file that the campaign left.
 namespace FaultTrial {
 
 struct Tally {
