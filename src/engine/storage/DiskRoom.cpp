@@ -1,11 +1,12 @@
 #include "engine/storage/DiskRoom.h"
 
+#include "engine/storage/FileCalls.h"
+
 namespace engine::DiskRoom {
 
 bool LeavesReserve(const std::filesystem::path& folder, std::uintmax_t bytes) {
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(folder, error);
-    return error || space.available >= Reserve + bytes;
+    const std::optional<std::uintmax_t> room = FileCalls::Room(folder);
+    return !room || *room >= Reserve + bytes;
 }
 
 } // namespace engine::DiskRoom

@@ -55,6 +55,13 @@ const char* FaultyDisk::Name(Call call) {
     case Call::Write: return "write";
     case Call::Sync: return "sync";
     case Call::Truncate: return "truncate";
+    case Call::Stat: return "stat";
+    case Call::Rename: return "rename";
+    case Call::Remove: return "remove";
+    case Call::Lock: return "lock";
+    case Call::Room: return "room";
+    case Call::List: return "list";
+    case Call::Copy: return "copy";
     }
     return "call";
 }

@@ -1,7 +1,8 @@
 #include "engine/storage/SaveDatabase.h"
 
+#include "engine/storage/FileCalls.h"
 #include "engine/storage/SaveDisk.h"
-#include "engine/storage/SaveFolder.h"
+#include "engine/storage/SaveNames.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <limits>
 
 namespace engine {
@@ -22,14 +22,14 @@ namespace fs = std::filesystem;
 constexpr int LogPages = 32;
 /// Bytes of room that the log keeps when it starts over, so that the next commits need no new room on the disk.
 constexpr int LogBytesKept = 256 * 1024;
-/// Tries at reading a file that cannot be reached, or that reads as unsound, before the answer is believed.
+/// Tries at reading a file that cannot be reached, or that reads as damaged, before the answer is believed.
 constexpr int ReadTries = 3;
 
 /// As SQLite keeps the statement that made the table.
 constexpr std::string_view TableMade = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
 /// The bytes of the file's header that give the versions that may write and read it; above 2 it is read-only.
 constexpr std::size_t WriteVersionAt = 18;
-constexpr char HighestWriteVersion = 2;
+constexpr unsigned char HighestWriteVersion = 2;
 
 /// The system's error number behind SQLite's last refusal, as the save's disk kept it, or 0 when it is lost.
 int SystemError(sqlite3* database) {
@@ -131,39 +131,41 @@ void Execute(sqlite3* database, const std::string& sql) {
     Check(database, sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-/// A header that lets no version of SQLite write the file.
+/// A header that lets no version of SQLite write the file. Throws when it cannot be read.
 bool MarkedReadOnly(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    char header[WriteVersionAt + 1] = {};
-    return file.read(header, sizeof header) && header[WriteVersionAt] > HighestWriteVersion;
+    const std::string header = FileCalls::ReadStart(path, WriteVersionAt + 1);
+    return header.size() > WriteVersionAt && static_cast<unsigned char>(header[WriteVersionAt]) > HighestWriteVersion;
 }
 
-/// Throws Damaged when a journal beside the file leaves it unsound once played. Opening the file would play the
+/// Throws Damaged when a journal beside the file leaves it damaged once played. Opening the file would play the
 /// journal into it, so the journal is tried on a scratch copy; without room for that, the file is checked as it opens.
+/// Throws a SaveError of the environment when the journal cannot be tried.
 void CheckJournal(const fs::path& path) {
-    const fs::path journal = SaveFolder::WithSuffix(path, "-journal");
-    std::error_code error;
-    if (!fs::is_regular_file(path, error) || !fs::is_regular_file(journal, error) ||
-        fs::file_size(journal, error) == 0 || error)
+    const fs::path journal = SaveNames::WithSuffix(path, SaveNames::Journal);
+    if (!FileCalls::IsFile(path) || !FileCalls::IsFile(journal) || FileCalls::Identify(journal).size == 0)
         return;
-    const fs::path trial = SaveFolder::WithSuffix(path, SaveFolder::ScratchSuffix);
-    const auto removeTrial = [&] {
-        for (const char* suffix : {"", "-journal"})
-            fs::remove(SaveFolder::WithSuffix(trial, suffix), error);
-    };
-    bool sound = true;
+    const fs::path trial = SaveNames::WithSuffix(path, SaveNames::ScratchSuffix);
+    constexpr const char* Played[] = {SaveNames::Journal};
+    const auto removeTrial = [&] { FileCalls::WithCompanions(FileCalls::Way::Remove, trial, {}, Played); };
+    bool damaged = false;
     try {
         removeTrial();
-        fs::copy_file(path, trial);
-        fs::copy_file(journal, SaveFolder::WithSuffix(trial, "-journal"));
+        FileCalls::WithCompanions(FileCalls::Way::Copy, path, trial, Played);
         SaveDatabase opened(trial);
         opened.Read(false);
     } catch (const SaveError& refusal) {
-        sound = refusal.refusal != Refusal::Damaged;
-    } catch (const std::exception&) {
+        damaged = refusal.refusal == Refusal::Damaged;
+        if (refusal.refusal == Refusal::Environment) {
+            try {
+                removeTrial();
+            } catch (const SaveError&) {
+                // The next trial removes it first.
+            }
+            throw;
+        }
     }
     removeTrial();
-    if (!sound)
+    if (damaged)
         throw SaveError(Refusal::Damaged, "it fails the integrity check once its journal is played");
 }
 
@@ -174,11 +176,11 @@ void SaveDatabase::Closer::operator()(sqlite3* database) const {
 }
 
 std::unique_ptr<SaveDatabase> SaveDatabase::Load(const fs::path& path, bool mustHaveTable, Contents& contents) {
-    // What opening makes beside a file found unsound goes again, so that it is moved aside as it was found.
+    // What opening makes beside a file found damaged goes again, so that it is moved aside as it was found.
     std::vector<fs::path> made;
-    for (const char* suffix : SaveFolder::Companions)
-        if (!fs::exists(fs::symlink_status(SaveFolder::WithSuffix(path, suffix))))
-            made.push_back(SaveFolder::WithSuffix(path, suffix));
+    for (const char* suffix : SaveNames::Companions)
+        if (!FileCalls::Exists(SaveNames::WithSuffix(path, suffix)))
+            made.push_back(SaveNames::WithSuffix(path, suffix));
     for (int tries = 1;; ++tries) {
         try {
             CheckJournal(path);
@@ -188,12 +190,10 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Load(const fs::path& path, bool must
         } catch (const SaveError& refusal) {
             if (tries < ReadTries && refusal.refusal != Refusal::NoRoom)
                 continue;
-            if (refusal.refusal == Refusal::Damaged) {
-                std::error_code ignored;
+            if (refusal.refusal == Refusal::Damaged)
                 for (const fs::path& companion : made)
-                    if (fs::is_regular_file(companion, ignored) && fs::file_size(companion, ignored) == 0)
-                        fs::remove(companion, ignored);
-            }
+                    if (FileCalls::IsFile(companion) && FileCalls::Identify(companion).size == 0)
+                        FileCalls::Remove(companion);
             throw;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/SaveError.h"
 #include "engine/storage/Settings.h"
 
 #include <cstdint>
@@ -10,39 +11,24 @@ struct sqlite3;
 
 namespace engine {
 
-/// Why SQLite refused. Only Damaged is about the file's content; the others come from around it, and the file is
-/// kept as it is.
-enum class Refusal {
-    Damaged,     ///< Not a sound save: corrupt, not a database, a changed table, a view, a trigger, read-only.
-    NoRoom,      ///< The disk is full.
-    Environment, ///< An I/O or permission error, a file that cannot be opened just now.
-    Busy,        ///< Another connection holds the file.
-};
-
-/// SQLite's refusal, sorted, with its message and the system's reason where there is one.
-struct SaveError : std::runtime_error {
-    SaveError(Refusal refusal, const std::string& message) : std::runtime_error(message), refusal(refusal) {}
-    Refusal refusal;
-};
-
 /// One connection to a save file. It opens the file as found: until a write has gone through, closing it folds
-/// nothing into the file, so that a file found unsound is moved aside as it was. Each of SQLite's results is sorted
+/// nothing into the file, so that a file found damaged is moved aside as it was. Each of SQLite's results is sorted
 /// here, once, into a SaveError.
 class SaveDatabase {
 public:
     using Values = std::map<std::string, Settings::Value>;
 
-    /// What a sound file holds. Of two files of one save, the newer has the higher generation.
+    /// What an undamaged file holds. Of two files of one save, the newer has the higher generation.
     struct Contents {
         Values values;
         std::int64_t generation = 0;
-        /// Why the file, which reads soundly, cannot take the game's writes as it is: read-only, or with a view, a
+        /// Why the file, which reads as undamaged, cannot take the game's writes as it is: read-only, or with a view, a
         /// trigger or a changed table. Empty when it can.
         std::string flaw;
     };
 
-    /// Opens `path` and reads it whole. A file that reads as unsound is read once more on a fresh connection, and
-    /// only one that fails again is damaged; one that cannot be reached is tried a few times. `mustHaveTable` when a
+    /// Opens `path` and reads it whole. A file that reads as damaged is read once more on a fresh connection, and
+    /// only one that fails again is; one that cannot be reached is tried a few times. `mustHaveTable` when a
     /// file without the table of settings has lost it. Throws SaveError.
     static std::unique_ptr<SaveDatabase> Load(const std::filesystem::path& path, bool mustHaveTable,
                                               Contents& contents);
@@ -53,7 +39,7 @@ public:
 
     /// Throws SaveError, Damaged when the file cannot be read as a save.
     Contents Read(bool mustHaveTable);
-    /// Makes the table and sets how the log is kept, once the file has proved sound. From then on closing folds the
+    /// Makes the table and sets how the log is kept, once the file has proved undamaged. From then on closing folds the
     /// log into the file. Throws SaveError, NoRoom on a full disk.
     void Prepare();
     /// From now on closing folds nothing into the file, which no longer is the one this connection wrote.

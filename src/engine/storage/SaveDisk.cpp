@@ -35,8 +35,8 @@ struct System {
         case Call::Write: return full ? SQLITE_FULL : SQLITE_IOERR_WRITE;
         case Call::Sync: return SQLITE_IOERR_FSYNC;
         case Call::Truncate: return SQLITE_IOERR_TRUNCATE;
+        default: return SQLITE_IOERR;
         }
-        return SQLITE_IOERR;
     }
 
     /// Keeps the system's reason of a call of the real file system that failed. Reading past the end is no failure.
@@ -220,6 +220,15 @@ void Forget() {
 
 void Judge(std::function<std::optional<int>(Call)> judge) {
     TheSystem().judge = std::move(judge);
+}
+
+std::optional<int> Verdict(Call call) {
+    // Not kept as the last error: SQLite's next refusal has a reason of its own.
+    const System& system = TheSystem();
+    const std::optional<int> error = system.judge ? system.judge(call) : std::nullopt;
+    if (error)
+        errno = *error;
+    return error;
 }
 
 } // namespace engine::SaveDisk

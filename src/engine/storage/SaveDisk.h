@@ -9,8 +9,9 @@
 /// on purpose (FaultyDisk). On the thread that saves.
 namespace engine::SaveDisk {
 
-/// The kinds of call that can be made to fail.
-enum class Call { Open, Read, Write, Sync, Truncate };
+/// The kinds of call that can be made to fail: SQLite's, and from Stat on the storage's own (FileCalls), whose opens
+/// and reads count as Open and Read too.
+enum class Call { Open, Read, Write, Sync, Truncate, Stat, Rename, Remove, Lock, Room, List, Copy };
 
 /// Puts it in front of SQLite's default file system, once a process, before the save's first file is opened.
 void Install();
@@ -22,5 +23,7 @@ void Forget();
 /// Asked before each call of the kinds above: nothing lets it go on to the disk, a number fails it as the system would
 /// with that error number (0 for a failure whose reason is lost). Without one, as at first, every call goes through.
 void Judge(std::function<std::optional<int>(Call)> judge);
+/// Asks the judge about one of the storage's own calls: the error number to fail it with, set in errno, or nothing.
+std::optional<int> Verdict(Call call);
 
 } // namespace engine::SaveDisk

@@ -1,9 +1,14 @@
 #include "engine/storage/SaveFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileCalls.h"
+#include "engine/storage/SaveNames.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -13,6 +18,10 @@ namespace fs = std::filesystem;
 /// Room for the longest name made beside the file: the journal of the trial of a scratch copy's journal,
 /// ".check.check-journal".
 constexpr std::size_t LongestSuffix = 24;
+/// Tries at a start whose files cannot be looked at or read just now, each pause twice the one before: a second and
+/// a quarter in all, of which a moment's fault takes the first hundredth.
+constexpr int StartTries = 8;
+constexpr std::chrono::milliseconds FirstStartPause{10};
 
 /// What a file that is not what SQLite can open is instead.
 std::string NotAFile(const fs::path& path) {
@@ -22,7 +31,7 @@ std::string NotAFile(const fs::path& path) {
 
 } // namespace
 
-SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
+SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder), newest(this->folder) {
     const fs::path& file = this->folder.File();
     std::string flaw;
     try {
@@ -31,7 +40,7 @@ SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
             throw std::runtime_error(fmt::format("its path is {} characters long, and a save can be kept only at a "
                                                  "path of at most {}",
                                                  file.string().size(), longest));
-        SaveDatabase::Contents contents = Start();
+        SaveDatabase::Contents contents = StartWhenItCan();
         values = std::move(contents.values);
         generation = contents.generation + 1;
         flaw = contents.flaw;
@@ -51,19 +60,42 @@ SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
         }
     }
     Settle();
-    Remember();
+    try {
+        Remember();
+    } catch (const SaveError& refusal) {
+        // What the file is cannot be told, so the next write opens it afresh.
+        Log::Notice(refusal.what());
+        database.reset();
+        state = State::Closed;
+    }
 }
 
 SaveFile::~SaveFile() = default;
 
+SaveDatabase::Contents SaveFile::StartWhenItCan() {
+    for (int tries = 1;; ++tries) {
+        try {
+            return Start();
+        } catch (const SaveError& refusal) {
+            database.reset();
+            const bool passing = refusal.refusal == Refusal::Environment || refusal.refusal == Refusal::Busy;
+            if (!passing || tries == StartTries)
+                throw;
+            std::this_thread::sleep_for(FirstStartPause * (1 << (tries - 1)));
+        }
+    }
+}
+
 SaveDatabase::Contents SaveFile::Start() {
+    folder.Hold();
     folder.MoveOddCompanionsAside();
     SaveDatabase::Contents contents;
     const std::string problem = OpenSave(contents);
-    const std::optional<fs::path> newest = folder.FindNewer(contents.generation, database != nullptr);
-    if (newest) {
-        PutInPlace(*newest, contents);
-    } else if (!database) {
+    const std::optional<fs::path> chosen = database ? newest.NewerThan(contents.generation) : newest.Newest();
+    fresh = !chosen && !database;
+    if (chosen) {
+        PutInPlace(*chosen, contents);
+    } else if (fresh) {
         if (!problem.empty())
             Log::Notice("There is no good copy: starting with a fresh save");
         database = SaveDatabase::Load(folder.File(), false, contents);
@@ -74,15 +106,15 @@ SaveDatabase::Contents SaveFile::Start() {
 std::string SaveFile::OpenSave(SaveDatabase::Contents& contents) {
     const fs::path &file = folder.File(), &copy = folder.Copy();
     std::string problem;
-    if (const fs::file_status found = fs::symlink_status(file); !fs::exists(found)) {
-        if (fs::exists(fs::symlink_status(copy)))
+    if (!FileCalls::Exists(file)) {
+        if (FileCalls::Exists(copy))
             problem = fmt::format("{} is missing", file.string());
-    } else if (!SaveFolder::IsFile(file)) {
+    } else if (!FileCalls::IsFile(file)) {
         problem = fmt::format("{} is damaged ({})", file.string(), NotAFile(file));
     } else {
         try {
             // A copy exists only after a good start, so a file without the table has lost it.
-            database = SaveDatabase::Load(file, fs::exists(copy), contents);
+            database = SaveDatabase::Load(file, FileCalls::Exists(copy), contents);
         } catch (const SaveError& refusal) {
             if (refusal.refusal != Refusal::Damaged)
                 throw;
@@ -91,28 +123,30 @@ std::string SaveFile::OpenSave(SaveDatabase::Contents& contents) {
     }
     if (problem.empty())
         return problem;
-    if (SaveFolder::Exists(copy) && !SaveFolder::IsFile(copy))
+    if (FileCalls::Exists(copy) && !FileCalls::IsFile(copy))
         throw std::runtime_error(fmt::format("{}, and {}, the copy kept to take its place, cannot be used ({}); both "
                                              "are left as they are",
                                              problem, copy.string(), NotAFile(copy)));
-    if (fs::exists(fs::symlink_status(file)))
+    if (FileCalls::Exists(file))
         problem += fmt::format("; moved to {}", folder.MoveAside().string());
     Log::Notice(problem);
     return problem;
 }
 
-void SaveFile::PutInPlace(const fs::path& newest, SaveDatabase::Contents& contents) {
+void SaveFile::PutInPlace(const fs::path& chosen, SaveDatabase::Contents& contents) {
     const fs::path& file = folder.File();
-    const fs::path draft = SaveFolder::WithSuffix(file, SaveFolder::DraftSuffix);
-    folder.Inspect(newest, &draft);
+    const fs::path draft = SaveNames::WithSuffix(file, SaveNames::DraftSuffix);
+    if (!newest.Draft(chosen, draft))
+        throw SaveError(Refusal::Environment,
+                        fmt::format("{} read as undamaged a moment ago, and now does not", chosen.string()));
     if (database) {
         database.reset();
-        Log::Notice(fmt::format("{} is older than {}, which takes its place", file.string(), newest.string()));
+        Log::Notice(fmt::format("{} is older than {}, which takes its place", file.string(), chosen.string()));
     }
     folder.PutInPlace(draft);
     database = SaveDatabase::Load(file, true, contents);
-    Log::Notice(newest == folder.Copy() ? std::string("Going on from the copy kept at the last good start")
-                                        : fmt::format("Going on from {}, the newest sound save", newest.string()));
+    Log::Notice(chosen == folder.Copy() ? std::string("Going on from the copy kept at the last good start")
+                                        : fmt::format("Going on from {}, the newest undamaged save", chosen.string()));
 }
 
 void SaveFile::Settle() {
@@ -125,40 +159,50 @@ void SaveFile::Settle() {
             Log::Notice(fmt::format("{}: cannot be written just now: {}", folder.File().string(), refusal.what()));
         return;
     }
-    const fs::path &copy = folder.Copy(), fresh = SaveFolder::WithSuffix(copy, SaveFolder::DraftSuffix);
-    std::error_code ignored;
+    const fs::path &copy = folder.Copy(), draft = SaveNames::WithSuffix(copy, SaveNames::DraftSuffix);
     try {
-        fs::remove(fresh);
-        database->CopyTo(fresh);
-        fs::rename(fresh, copy);
+        if (!MayReplaceCopy())
+            return;
+        FileCalls::Remove(draft);
+        database->CopyTo(draft);
+        FileCalls::Rename(draft, copy);
     } catch (const SaveError& refusal) {
-        fs::remove(fresh, ignored);
+        try {
+            FileCalls::Remove(draft);
+        } catch (const SaveError&) {
+            // Removed before the next copy is drafted.
+        }
         if (refusal.refusal == Refusal::NoRoom)
             startedWithoutRoom = true;
         else
             Log::Notice(fmt::format("{}: cannot keep a copy of the save: {}", copy.string(), refusal.what()));
-    } catch (const std::exception& error) {
-        fs::remove(fresh, ignored);
-        Log::Notice(fmt::format("{}: cannot keep a copy of the save: {}", copy.string(), error.what()));
     }
+}
+
+bool SaveFile::MayReplaceCopy() const {
+    if (fresh)
+        return !FileCalls::Exists(folder.Copy());
+    const std::optional<std::int64_t> kept = newest.CopyGeneration();
+    return !newest.CopyUnread() && (!kept || *kept < generation);
 }
 
 void SaveFile::Reopen(const std::string& refusal) {
     const fs::path& file = folder.File();
     database.reset();
-    folder.Restore();
+    folder.Hold();
+    folder.MoveOddCompanionsAside();
     std::string damage;
-    if (const fs::file_status found = fs::symlink_status(file); fs::exists(found) && !SaveFolder::IsFile(file)) {
+    if (const bool found = FileCalls::Exists(file); found && !FileCalls::IsFile(file)) {
         damage = NotAFile(file);
-    } else if (fs::exists(found)) {
+    } else if (found) {
         SaveDatabase::Contents contents;
         try {
             database = SaveDatabase::Load(file, false, contents);
             damage = contents.flaw;
-        } catch (const SaveError& unsound) {
-            if (unsound.refusal != Refusal::Damaged)
+        } catch (const SaveError& damaged) {
+            if (damaged.refusal != Refusal::Damaged)
                 throw;
-            damage = unsound.what();
+            damage = damaged.what();
         }
     }
     if (!damage.empty()) {
@@ -191,9 +235,15 @@ SaveError SaveFile::Refused(const SaveError& refusal) {
 
 void SaveFile::Store(const Values& values, const std::set<std::string>& changed, Scope scope) {
     if (state == State::Current && !StillWritten()) {
-        database->LeaveAsFound();
+        // Until every key is written again, the log holds committed progress. While the file it belongs to is still
+        // at its path it is folded into it as the connection closes; a log whose file is gone would be played into
+        // whatever takes its place.
+        const bool gone = !written.SameFile(FileCalls::Identify(folder.File()));
+        if (gone)
+            database->LeaveAsFound();
         database.reset();
-        folder.RemoveLog(writtenLog);
+        if (gone)
+            folder.RemoveLog(writtenLog);
         state = State::Closed;
         Log::Notice(
             fmt::format("{} is not the file that was written: all progress is written again", folder.File().string()));
@@ -224,7 +274,7 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& changed,
         } catch (const SaveError& refusal) {
             if (refusal.refusal != Refusal::Damaged)
                 throw;
-            // Only a file that reads as unsound once more is moved aside; any other is written whole.
+            // Only a file that reads as damaged once more is moved aside; any other is written whole.
             Reopen(refusal.what());
             Store(values, changed, Scope::Everything);
         }
@@ -236,7 +286,13 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& changed,
 }
 
 void SaveFile::Flush(const Values& values) {
-    if (state != State::Current || !StillWritten())
+    bool current = false;
+    try {
+        current = state == State::Current && StillWritten();
+    } catch (const SaveError& refusal) {
+        throw Refused(refusal);
+    }
+    if (!current)
         Write(values, {}, Scope::Everything);
     try {
         database->Flush();
@@ -247,11 +303,11 @@ void SaveFile::Flush(const Values& values) {
 }
 
 bool SaveFile::StillWritten() const {
-    return written.SameAs(SaveFolder::Identity::Of(folder.File())) && writtenLog.SameAs(folder.Log());
+    return written.SameAs(FileCalls::Identify(folder.File())) && writtenLog.SameAs(folder.Log());
 }
 
 void SaveFile::Remember() {
-    written = SaveFolder::Identity::Of(folder.File());
+    written = FileCalls::Identify(folder.File());
     writtenLog = folder.Log();
 }
 

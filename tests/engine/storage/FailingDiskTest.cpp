@@ -1,4 +1,6 @@
 #include "engine/storage/FaultyDisk.h"
+#include "engine/storage/SaveDisk.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/SavedProgress.h"
 
 #include <fmt/format.h>
@@ -147,32 +149,67 @@ TEST_F(FailingDisk, WhenCallsFailFromSomeMomentOnTheLastSavedProgressIsKept) {
     }
 }
 
+// A failing look at a file, opening, lock or listing is no answer: never "missing", never "no copy", never damage.
 TEST_F(FailingDisk, AFailingCallAtTheStartIsNoDamage) {
     Play(StepsBetweenSyncs * 3);
     const Save saved = Started();
-    for (const Call call : {Call::Open, Call::Read}) {
-        Restart();
-        const std::int64_t before = disk.Count(call);
-        Restart(folder.Path());
-        const std::int64_t calls = disk.Count(call) - before;
-        ASSERT_GT(calls, 0);
-        for (std::int64_t first = 1; first <= calls; ++first) {
-            SCOPED_TRACE(fmt::format("{} {}", FaultyDisk::Name(call), first));
-            Restart();
-            Fail({.call = call, .first = first});
+    Restart();
+    const TemporaryFolder kept;
+    fs::copy(folder.Path(), kept.Path());
+    const auto putBack = [&] {
+        for (const fs::path& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry);
+        fs::copy(kept.Path(), folder.Path());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } situations[] = {
+        {"the save in its place", [] {}},
+        // As a game killed between moving the file aside and putting the copy in its place leaves it.
+        {"the save missing", [&] { fs::remove(file); }},
+        {"the save cut short", [&] { fs::resize_file(file, 100); }},
+    };
+    const struct {
+        Call call;
+        bool lasting; ///< Also tried to the end: a start cannot go on while every such call fails.
+    } kinds[] = {{Call::Open, true},  {Call::Read, true},  {Call::Stat, true},    {Call::List, true},
+                 {Call::Lock, false}, {Call::Copy, false}, {Call::Remove, false}, {Call::Rename, false}};
+    for (const auto& [situation, leave] : situations) {
+        for (const auto& [call, lasting] : kinds) {
+            putBack();
+            leave();
+            const std::int64_t before = disk.Count(call);
             Restart(folder.Path());
-            EXPECT_EQ(Settings::All(), saved);
-            disk.Heal();
+            Restart();
+            const std::int64_t calls = disk.Count(call) - before;
+            ASSERT_GT(calls, 0) << situation << ", " << FaultyDisk::Name(call);
+            for (std::int64_t first = 1; first <= calls; ++first) {
+                SCOPED_TRACE(fmt::format("{}: {} {}", situation, FaultyDisk::Name(call), first));
+                putBack();
+                leave();
+                Fail({.call = call, .first = first});
+                Restart(folder.Path());
+                EXPECT_EQ(Settings::All(), saved);
+                Restart();
+                disk.Heal();
+                // Only what is damaged lies aside.
+                EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), situation == situations[2].name);
+                EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+            }
+            if (!lasting || situation != situations[0].name)
+                continue;
+            // One that lasts is reported in the game's words, and leaves the save as it is.
+            SCOPED_TRACE(fmt::format("{} to the end", FaultyDisk::Name(call)));
+            putBack();
+            Fail({.call = call, .calls = FaultyDisk::Lasting});
+            EXPECT_THAT([&] { Restart(folder.Path()); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            HasSubstr(file.string() + ": cannot be opened"), testing::Not(HasSubstr("filesystem")))));
+            EXPECT_EQ(Started(), saved);
         }
-        // One that lasts is reported, and leaves the save as it is.
-        Restart();
-        Fail({.call = call, .calls = FaultyDisk::Lasting});
-        EXPECT_THAT([&] { Restart(folder.Path()); },
-                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + ": cannot be opened")));
-        EXPECT_EQ(Started(), saved);
     }
-    EXPECT_THAT(Aside(), testing::IsEmpty());
-    EXPECT_THAT(Logged(), testing::Not(testing::Contains(HasSubstr("damaged"))));
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(HasSubstr("fresh save"))));
 }
 
 TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
@@ -193,6 +230,11 @@ TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
              fs::remove(log);
          }},
         {"its log deleted", [&] { fs::remove(log); }},
+        {"its log made a folder",
+         [&] {
+             fs::rename(log, log + ".moved");
+             fs::create_directory(log);
+         }},
         {"the copy put in its place",
          [&] { fs::copy_file(file.string() + ".good", file, fs::copy_options::overwrite_existing); }},
         {"the folder deleted", [&] { fs::remove_all(folder.Path()); }},
@@ -209,6 +251,85 @@ TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
             EXPECT_EQ(Started(), played);
         }
     }
+}
+
+TEST_F(FailingDisk, AFullDiskAtTheStartPassesOverWhatLiesAsideAndKeepsTheSave) {
+    Play(StepsBetweenSyncs);
+    const Save saved = Started();
+    Restart();
+    fs::copy_file(file, file.string() + ".damaged-1");
+    Fail({.call = Call::Copy, .calls = FaultyDisk::Lasting, .error = ENOSPC});
+    Restart(folder.Path());
+    EXPECT_EQ(Settings::All(), saved);
+}
+
+TEST_F(FailingDisk, AnInterruptedLockIsTakenAgain) {
+    Restart();
+    Fail({.call = Call::Lock, .error = EINTR});
+    Restart(folder.Path());
+    SaveFile::Values values;
+    EXPECT_THAT([&] { SaveFile(folder.Path(), values); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another running game")));
+}
+
+// As when a game is stopped while its folder is replaced, and goes on later.
+TEST_F(FailingDisk, AFolderMadeAgainIsHeldOnceItCanBe) {
+    const fs::path moved = folder.Path().string() + ".old";
+    std::unique_ptr<SaveFile> second;
+    const struct {
+        const char* name;
+        std::function<void()> take, giveBack;
+    } cases[] = {
+        {"a file in its place", [&] { std::ofstream(folder.Path()) << "x"; }, [&] { fs::remove(folder.Path()); }},
+        {"a new folder that a second game holds",
+         [&] {
+             fs::create_directory(folder.Path());
+             SaveFile::Values values;
+             second = std::make_unique<SaveFile>(folder.Path(), values);
+         },
+         [&] { second.reset(); }},
+    };
+    for (const auto& [name, take, giveBack] : cases) {
+        SCOPED_TRACE(name);
+        Play(StepsBetweenSyncs);
+        fs::remove_all(moved);
+        fs::rename(folder.Path(), moved);
+        take();
+        Play(StepsFailing);
+        EXPECT_THAT(Reports(), testing::Contains(HasSubstr(folder.Path().string())));
+        giveBack();
+        Play(StepsUntilRetried);
+        const Save played = Settings::All();
+        EXPECT_EQ(Started(), played);
+    }
+    fs::remove_all(moved);
+}
+
+// A doubt leaves the log that holds committed progress until every key is written again: a kill at the first write
+// after a failed look at the file finds all that was saved.
+TEST_F(FailingDisk, AFailedLookAtTheFileKeepsWhatItsLogHolds) {
+    constexpr int StepsAfterASync = 5;
+    Play(StepsBetweenSyncs + StepsAfterASync);
+    const int saved = played;
+    const TemporaryFolder killed;
+    bool looked = false, copied = false;
+    SaveDisk::Judge([&](Call call) -> std::optional<int> {
+        if (call == Call::Stat && !looked) {
+            looked = true;
+            return EIO;
+        }
+        if (call == Call::Write && looked && !copied) {
+            copied = true;
+            fs::copy(folder.Path(), killed.Path());
+        }
+        return std::nullopt;
+    });
+    Settings::SetInt("played", ++played);
+    Play(StepsUntilRetried);
+    SaveDisk::Judge({});
+    ASSERT_TRUE(copied);
+    Restart(killed.Path());
+    EXPECT_GE(Settings::GetInt("played"), saved);
 }
 
 TEST_F(FailingDisk, AnIoErrorWhoseReasonIsLostIsNotTakenForAFullDisk) {

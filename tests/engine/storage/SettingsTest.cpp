@@ -119,6 +119,12 @@ TEST_F(SavedProgress, AFileThatRefusesWritesIsKeptAsideAndAFreshOneHoldsAllProgr
              header.seekp(18);
              header.put(3);
          }},
+        {"a write version beyond a signed byte",
+         [](SavedProgress& test) {
+             std::fstream header(test.file, std::ios::in | std::ios::out | std::ios::binary);
+             header.seekp(18);
+             header.put(static_cast<char>(200));
+         }},
         {"a folder in place of the shared memory",
          [](SavedProgress& test) { fs::create_directory(test.file.string() + "-shm"); }, false},
         {"a folder in place of the log", [](SavedProgress& test) { fs::create_directory(test.file.string() + "-wal"); },
@@ -227,8 +233,8 @@ TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
     EXPECT_EQ(Read(aside + "-wal"), "stale");
 }
 
-// As the game left a sound file aside when it took an I/O error for damage.
-TEST_F(SavedProgress, AStartGoesOnFromTheNewestSoundFileWhateverLiesInItsPlace) {
+// As the game left an undamaged file aside when it took an I/O error for damage.
+TEST_F(SavedProgress, AStartGoesOnFromTheNewestUndamagedFileWhateverLiesInItsPlace) {
     Settings::SetInt("coins", 1);
     Restart(folder.Path());
     const std::string older = Read(file.string() + ".good");

@@ -24,10 +24,13 @@ using Call = FaultyDisk::Call;
 /// What a campaign's disk counted.
 struct Counts {
     std::array<std::int64_t, FaultyDisk::Calls> calls{};
+    /// The calls made before the second run's start, and by its end.
+    std::array<std::int64_t, FaultyDisk::Calls> beforeRestart{}, afterRestart{};
     std::int64_t failures = 0;
 };
 
-constexpr Call Kinds[] = {Call::Write, Call::Sync, Call::Read, Call::Truncate, Call::Open};
+constexpr Call Kinds[] = {Call::Write,  Call::Sync,   Call::Read, Call::Truncate, Call::Open, Call::Stat,
+                          Call::Rename, Call::Remove, Call::Lock, Call::Room,     Call::List, Call::Copy};
 constexpr int KindCount = std::size(Kinds);
 /// Of the faults of a kind, one in this many lasts to the end; the others alternate between the windows' lengths.
 constexpr int LastingEvery = 3;
@@ -102,26 +105,44 @@ void Audit(const fs::path& saveDir, const fs::path& record, const std::string& w
            what);
 }
 
-/// Plays the campaign on a disk with `fault`, and counts its calls.
+/// Plays the campaign on a disk with `fault`, and counts its calls. It is played in two runs of the game, so that the
+/// second starts from the save, the copy and whatever the first left beside them.
 Child::Ending Play(const fs::path& saveDir, std::uint64_t seed, int battles, const FaultyDisk::Fault* fault,
                    Counts& counts) {
     return Child::Run([&] {
         FaultyDisk disk;
         if (fault)
             disk.Fail(*fault);
-        {
+        const auto count = [&](std::array<std::int64_t, FaultyDisk::Calls>& calls) {
+            for (int kind = 0; kind < FaultyDisk::Calls; ++kind)
+                calls[static_cast<std::size_t>(kind)] = disk.Count(static_cast<Call>(kind));
+        };
+        for (int part = 0; part < 2; ++part) {
+            if (part == 1)
+                count(counts.beforeRestart);
             Session session({.saveDir = saveDir, .seed = seed});
-            Campaign(session, {.goal = Campaign::Goal::Battles, .battles = battles}).Play();
+            if (part == 1)
+                count(counts.afterRestart);
+            Campaign(session,
+                     {.goal = Campaign::Goal::Battles, .battles = part == 0 ? battles / 2 : battles - battles / 2})
+                .Play();
             session.GetEngine().Quit();
         }
-        for (int kind = 0; kind < FaultyDisk::Calls; ++kind)
-            counts.calls[static_cast<std::size_t>(kind)] = disk.Count(static_cast<Call>(kind));
+        count(counts.calls);
         counts.failures = disk.Failures();
         return 0;
     });
 }
 
-/// The most levels cleared in any of the save's files that a start reads on its own, as a sound save.
+/// A file moved aside as damaged: a failing disk never damages what it holds.
+std::string Aside(const fs::path& saveDir) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(saveDir))
+        if (entry.path().filename().string().starts_with("progress.db.damaged"))
+            return entry.path().filename().string();
+    return "";
+}
+
+/// The most levels cleared in any of the save's files that a start reads on its own, as an undamaged save.
 int MostClearedInAFile(const fs::path& saveDir, const fs::path& scratch) {
     int most = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(saveDir)) {
@@ -152,6 +173,7 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
     const Child::Shared<Counts> counts;
     Expect(Play(undisturbed, seed, battles, nullptr, *counts), "The undisturbed campaign");
     const auto total = tally.calls = counts->calls;
+    const Counts restart = *counts;
     Audit(undisturbed, folder.Path() / "undisturbed.txt", "The start after the undisturbed campaign");
     const std::string expected = ReadAll(folder.Path() / "undisturbed.txt");
 
@@ -163,8 +185,15 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
         if (calls == 0)
             continue;
         const bool lasting = turn % LastingEvery == 1;
+        // Half of the faults fall in the second start, call after call, where the storage looks at its files most.
+        const auto kind = static_cast<std::size_t>(call);
+        const std::int64_t from = restart.beforeRestart[kind], atStart = restart.afterRestart[kind] - from;
+        const bool inTheStart = turn % 4 == 0 || turn % 4 == 3;
+        const std::int64_t first = inTheStart && atStart > 0
+                                       ? from + 1 + (turn / 2) % atStart
+                                       : 1 + (runsOfAKind > 1 ? turn * (calls - 1) / (runsOfAKind - 1) : 0);
         const FaultyDisk::Fault fault{.call = call,
-                                      .first = 1 + (runsOfAKind > 1 ? turn * (calls - 1) / (runsOfAKind - 1) : 0),
+                                      .first = first,
                                       .calls =
                                           lasting ? FaultyDisk::Lasting : WindowCalls[turn % std::size(WindowCalls)],
                                       .error = Errors[turn % std::size(Errors)]};
@@ -186,11 +215,13 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
         tally.failed += counts->failures;
 
         Audit(saveDir, folder.Path() / "disturbed.txt", what + ", then a start");
+        if (const std::string aside = Aside(saveDir); !aside.empty())
+            throw std::runtime_error(fmt::format("{}: {} was moved aside as damaged", what, aside));
         const std::string found = ReadAll(folder.Path() / "disturbed.txt");
         if (lasting || refused) {
             if (const int most = MostClearedInAFile(saveDir, folder.Path()); Cleared(found) < most)
-                throw std::runtime_error(fmt::format("{}: the start has {} levels cleared, and a sound file {}", what,
-                                                     Cleared(found), most));
+                throw std::runtime_error(fmt::format("{}: the start has {} levels cleared, and an undamaged file {}",
+                                                     what, Cleared(found), most));
         } else if (found != expected) {
             throw std::runtime_error(fmt::format("{}: the start has {}", what, FirstDifference(expected, found)));
         }

@@ -5,17 +5,19 @@
 #include <array>
 #include <cstdint>
 
-/// Plays a short campaign from a fresh save on a disk that fails at its Nth read, write, sync, truncation or
-/// opening, for N over a sample that spans the campaign from its first such call to its last; the fault lasts for
-/// one call, for a few, or to the end of the campaign. Then the game starts once more on a sound disk. The save must
-/// then be the undisturbed campaign's, key for key; after a fault that lasted to the end it may hold less, but
-/// never less than the newest sound file that the campaign left.
+/// Plays a short campaign from a fresh save, in two runs of the game, on a disk that fails at its Nth call of a kind:
+/// SQLite's reads, writes, syncs, truncations and openings, and the storage's own looks at a file, opens, renames,
+/// removals, locks, measures of room, listings of the folder and copies, for N over a sample that spans the campaign
+/// from its first such call to its last; the fault lasts for one call, for a few, or to the end of the campaign. Then
+/// the game starts once more on a sound disk. The save must then be the undisturbed campaign's, key for key; after a
+/// fault that lasted to the end it may hold less, but never less than the newest undamaged file that the campaign
+/// left. A failing disk damages nothing, so nothing may lie aside as damaged.
 namespace FaultTrial {
 
 struct Tally {
     int runs = 0;
     int lasting = 0;       ///< Runs whose fault lasted to the end of the campaign.
-    int refusedStarts = 0; ///< Runs whose first start was refused, naming the save, as its files could not be read.
+    int refusedStarts = 0; ///< Runs with a start refused, naming the save, as its files could not be read.
     /// The calls of each kind that the undisturbed campaign made, in the order of FaultyDisk::Call. The faults fall
     /// from the first of a kind to the last.
     std::array<std::int64_t, engine::FaultyDisk::Calls> calls{};
