@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A list for the length of a call, whose memory is kept for the next one, so that a steady frame asks the heap for
-/// nothing. Calls may nest: each takes a list of its own, empty.
+/// nothing. Calls may nest: each takes a list of its own, empty. On the main thread, like the objects it lists.
 template <class T>
 class Scratch {
 public:
@@ -28,7 +28,7 @@ public:
 
 private:
     static std::vector<std::vector<T>>& Spare() {
-        thread_local std::vector<std::vector<T>> lists;
+        static std::vector<std::vector<T>> lists;
         return lists;
     }
 
