@@ -32,15 +32,18 @@ children:
     return Content::Load<SceneObject>("templates/crowded_ground");
 }
 
-void Fire(const std::string& path, Actor& owner, const Vec3& from, const Quat& heading) {
-    Projectile& shot = Instantiate(Content::Load<Projectile>(path), from + WorldUp * ShotHeight, heading);
+void Fire(const Projectile& original, Actor& owner, const Vec3& from, const Quat& heading) {
+    Projectile& shot = Instantiate(original, from + WorldUp * ShotHeight, heading);
     shot.SetOwner(owner);
     shot.Init();
 }
 
 } // namespace
 
-Crowd::Crowd(Player& player, const Load& load) : player(player), load(load) {
+Crowd::Crowd(Player& player, const Load& load)
+    : player(player), load(load), heroShot(Content::Load<Projectile>("templates/shots/heroes/eyes_fire")),
+      hostileShot(Content::Load<Projectile>("templates/shots/hostile/bolt")),
+      coin(Content::Load<Pickup>("templates/props/coin")) {
     for (const std::string kind : {"brawler", "gunner", "lobber", "charger"})
         kinds.emplace_back(Content::Load<EnemyData>("catalogue/enemies/tower_" + kind));
     Instantiate(Ground(load.side), Center);
@@ -68,15 +71,14 @@ void Crowd::Refill(Census census) {
     for (; census.shots < load.shots; ++census.shots) {
         const Vec3 place = AnyPlace();
         if (census.heroShots++ < load.heroShots)
-            Fire("templates/shots/heroes/eyes_fire", *player.ActorHero(), place, AnyHeading());
+            Fire(*heroShot, *player.ActorHero(), place, AnyHeading());
         else
-            Fire("templates/shots/hostile/bolt", *census.enemies[census.shots % census.enemies.size()], place,
-                 AnyHeading());
+            Fire(*hostileShot, *census.enemies[census.shots % census.enemies.size()], place, AnyHeading());
     }
     for (; std::ssize(census.coins) > load.coins; census.coins.pop_back())
         DestroyImmediate(census.coins.back()->GetObject());
     for (auto count = std::ssize(census.coins); count < load.coins; ++count)
-        Instantiate(Content::Load<Pickup>("templates/props/coin"), AnyPlace());
+        Instantiate(*coin, AnyPlace());
 }
 
 Vec3 Crowd::AnyPlace() {

@@ -10,6 +10,7 @@ class Enemy;
 class EnemyData;
 class Pickup;
 class Player;
+class Projectile;
 
 /// Takes the hero to a walled ground beside its stage, and keeps that filled with the shipped enemies, shots and coins.
 /// They live by the game's rules: they chase, shoot, hit, die, drop loot and are picked up.
@@ -36,4 +37,8 @@ private:
     Load load;
     engine::Generator whim{1};
     std::vector<engine::Ref<EnemyData>> kinds;
+    // Loaded once, so that making up the crowd asks the heap for no paths.
+    engine::Ref<Projectile> heroShot;
+    engine::Ref<Projectile> hostileShot;
+    engine::Ref<Pickup> coin;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/EnemyData.h"
+#include "engine/base/Pooled.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Transform.h"
 
@@ -138,7 +139,8 @@ private:
     engine::Ref<DamageNumber> prefabDamageNumber;
     engine::BoundEvent OnEnableEvent;
     std::vector<engine::BoundEvent> animationEvents; ///< Clips invoke them by index.
-    std::vector<engine::Ref<engine::Transform>> projectileShootPositions;
+    // From the pools, as a copy is made with each enemy.
+    engine::PooledVector<engine::Ref<engine::Transform>> projectileShootPositions;
     bool useArtificialGravity = false;
     engine::Ref<engine::Collider> physicsCollider; ///< Its object is active only during a push.
     engine::Vec3 gravity{0};                       ///< Only y counts.

@@ -9,6 +9,7 @@
 #include "core/GameEvents.h"
 #include "core/progress/Core.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Scratch.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
@@ -134,12 +135,15 @@ bool Enemy::IsTargetOnPriorityRange() const {
 const Enemy::CombatProfile* Enemy::RandomValidCombatProfile() const {
     using Candidate = WeightedElement<const CombatProfile*>;
     const float distance = GetTargetDistance();
-    std::vector<Candidate> valid;
+    Scratch<Candidate> valid;
     for (const CombatProfile& profile : CombatRangeProfiles())
         if (profile.MINRange() < distance && distance < profile.MAXRange())
-            valid.push_back({&profile, profile.Weight()});
-    std::ranges::stable_sort(valid, std::greater(), &Candidate::weight);
-    const Candidate* drawn = Kestro::GetWeightedElement(valid);
+            valid->push_back({&profile, profile.Weight()});
+    // The heaviest first, and those of one weight in the order of the list, whose elements lie in that order.
+    std::ranges::sort(*valid, [](const Candidate& a, const Candidate& b) {
+        return a.weight > b.weight || (a.weight == b.weight && a.obj < b.obj);
+    });
+    const Candidate* drawn = Kestro::GetWeightedElement(*valid);
     return drawn ? drawn->obj : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/actors/Enemy.h"
 #include "battle/control/CameraManager.h"
 #include "battle/level/Environment.h"
+#include "engine/base/Scratch.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -28,14 +29,17 @@ void FightFraming::OnFrame() {
 }
 
 Vec3 FightFraming::WantedShift(const Vec3& hero, const CameraManager& camera) const {
-    std::vector<Vec3> figures{hero};
+    Scratch<Vec3> figures;
+    figures->push_back(hero);
+    Scratch<Enemy*> near;
+    Torvane::Environment::Current()->LivingEnemiesWithin(hero, reach, *near);
     Vec3 least = hero;
     Vec3 most = hero;
-    for (const Enemy* enemy : Torvane::Environment::Current()->LivingEnemiesWithin(hero, reach)) {
+    for (const Enemy* enemy : *near) {
         if (enemy->TypeOfEnemy() == EnemyType::TargetDummy)
             continue;
         // At the hero's height, so that one who is pushed off does not drag the view down.
-        const Vec3& place = figures.emplace_back(enemy->Position().x, hero.y, enemy->Position().z);
+        const Vec3& place = figures->emplace_back(enemy->Position().x, hero.y, enemy->Position().z);
         least = glm::min(least, place);
         most = glm::max(most, place);
     }
@@ -45,7 +49,7 @@ Vec3 FightFraming::WantedShift(const Vec3& hero, const CameraManager& camera) co
     const float halfWidthPerUnit = camera.Cam()->ViewSizeAt(1).x / 2;
     const float present = distance - camera.Offset().z;
     float needed = present;
-    for (const Vec3& place : figures)
+    for (const Vec3& place : *figures)
         needed = std::max(needed,
                           (std::abs(place.x - middle.x) + margin) / halfWidthPerUnit - glm::dot(place - middle, sight));
     return middle - hero - sight * std::min(needed - present, mostPullBack);

@@ -14,8 +14,7 @@ void HitReaction::Describe(TypeBuilder<HitReaction>& type) {
 void HitReaction::OnStart() {
     Actor& actor = Require<Actor>();
     SceneObject& model = actor.Model() ? *actor.Model() : GetObject();
-    for (Renderer* renderer : model.GetAllInChildren<Renderer>(true))
-        renderers.emplace_back(renderer);
+    model.ForEachInChildren<Renderer>([this](Renderer& renderer) { renderers.emplace_back(renderer); }, true);
     actor.OnDamaged.Subscribe(*this, [this](int) {
         Require<Animator>().SetTrigger("Hit");
         fading.Stop();

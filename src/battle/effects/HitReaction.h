@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,6 +20,6 @@ private:
     float seconds = 0.12f;
     float strength = 0.8f; ///< 1 is all white.
 
-    std::vector<engine::Ref<engine::Renderer>> renderers;
+    engine::PooledVector<engine::Ref<engine::Renderer>> renderers;
     engine::RoutineHandle fading;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Pooled.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -21,5 +22,6 @@ private:
         GetTransform().SetLocalPosition(GetTransform().LocalPosition() + offset);
     }
 
-    std::vector<engine::Vec3> offsets;
+    // From the pools, as a copy is made with each damage number.
+    engine::PooledVector<engine::Vec3> offsets;
 };

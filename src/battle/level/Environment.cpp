@@ -19,10 +19,14 @@ Environment* Environment::Current() {
 
 std::vector<Enemy*> Environment::LivingEnemiesWithin(const Vec3& origin, float radius) const {
     std::vector<Enemy*> found;
+    LivingEnemiesWithin(origin, radius, found);
+    return found;
+}
+
+void Environment::LivingEnemiesWithin(const Vec3& origin, float radius, std::vector<Enemy*>& found) const {
     for (const Ref<Enemy>& enemy : activeEnemies)
         if (enemy && enemy->IsAlive() && glm::distance(origin, enemy->Position()) <= radius)
             found.push_back(enemy.Get());
-    return found;
 }
 
 } // namespace Torvane

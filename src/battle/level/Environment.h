@@ -18,6 +18,8 @@ public:
     const std::vector<engine::Ref<Enemy>>& ActiveEnemies() const { return activeEnemies; }
     /// Those of them that are alive and no farther than `radius`.
     std::vector<Enemy*> LivingEnemiesWithin(const engine::Vec3& origin, float radius) const;
+    /// The same, added to `found`, for a caller that keeps its list from frame to frame.
+    void LivingEnemiesWithin(const engine::Vec3& origin, float radius, std::vector<Enemy*>& found) const;
 
 protected:
     std::vector<engine::Ref<Enemy>> activeEnemies;

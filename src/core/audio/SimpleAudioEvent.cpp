@@ -38,7 +38,9 @@ void SimpleAudioEvent::Play(AudioSource& source) const {
 }
 
 void SimpleAudioEvent::Play() const {
-    SceneObject& object = CreateObject(Name() + "_AudioEvent");
+    std::string name = SceneObject::SpareName();
+    name.append(Name()).append("_AudioEvent");
+    SceneObject& object = CreateObject(std::move(name));
     AudioSource& source = object.AddComponent<AudioSource>();
     Play(source);
     Destroy(object, source.Clip() ? source.Clip()->Length() * OneShotLifetime : 0);

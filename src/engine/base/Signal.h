@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Failures.h"
+#include "engine/base/Pooled.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Scratch.h"
 
@@ -52,7 +53,7 @@ public:
     /// `handler` never runs after `owner` is destroyed. It does run while the owner is inactive.
     Subscription Subscribe(Object& owner, Handler handler) {
         std::erase_if(entries, [](const auto& entry) { return !entry->IsLive(); });
-        entries.push_back(std::make_shared<Entry>(Entry{{owner}, std::move(handler)}));
+        entries.push_back(MakePooledShared<Entry>(Entry{{owner}, std::move(handler)}));
         return Subscription(entries.back());
     }
 
@@ -89,7 +90,8 @@ private:
     struct Entry : Link {
         Handler handler;
     };
-    std::vector<std::shared_ptr<Entry>> entries;
+    // From the pools, as a signal is made with each thing that a battle makes by the thousand. Main thread only.
+    PooledVector<std::shared_ptr<Entry>> entries;
 };
 
 } // namespace engine

@@ -25,15 +25,13 @@ void Dynamics::Step() {
     world.stepSimulation(Time::PhysicsStep, 0);
 }
 
-std::vector<std::pair<ColliderProxy*, ColliderProxy*>> Dynamics::Touching() {
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> touching;
+void Dynamics::Touching(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& touching) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() > 0)
             touching.emplace_back(SolidOf(manifold.getBody0()).Part(manifold.getContactPoint(0).m_index0),
                                   SolidOf(manifold.getBody1()).Part(manifold.getContactPoint(0).m_index1));
     }
-    return touching;
 }
 
 Solid::Solid(Dynamics& dynamics, PooledVector<ColliderProxy*> solidParts, float mass)

@@ -16,8 +16,8 @@ public:
     explicit Dynamics(const PhysicsSettings& settings);
 
     void Step();
-    /// The colliders that touched in the last step; a pair may be listed more than once.
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> Touching();
+    /// Adds to `touching` the colliders that touched in the last step; a pair may be listed more than once.
+    void Touching(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& touching);
 
 private:
     friend class Solid;

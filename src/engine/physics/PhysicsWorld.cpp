@@ -140,7 +140,9 @@ void PhysicsWorld::Step() {
     ForEachPrefetched(bodies, [&](BodyProxy& body) { body.EndStep(); });
     timeSinceStep -= Time::PhysicsStep;
 
-    for (const auto& [a, b] : dynamics.Touching())
+    Scratch<std::pair<ColliderProxy*, ColliderProxy*>> touching;
+    dynamics.Touching(*touching);
+    for (const auto& [a, b] : *touching)
         collisions.Add(*a, *b);
     ForEachPrefetched(colliders, [&](ColliderProxy& proxy) { Sync(proxy); });
     syncedThisFrame = true;

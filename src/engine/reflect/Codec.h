@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
 #include "engine/base/Ref.h"
 #include "engine/content/Node.h"
 #include "engine/math/Color.h"
@@ -135,10 +136,8 @@ void CopyValue(T& to, const T& from, const Remap& remap) {
 template <class T>
 const ValueKind& KindOf() {
     static const ValueKind kind{typeid(T),
-                                [] {
-                                    return std::shared_ptr<void>(
-                                        new T(), +[](void* value) { delete static_cast<T*>(value); });
-                                },
+                                // From the pools, as values are copied with what a battle makes by the thousand.
+                                [] { return std::shared_ptr<void>(MakePooledShared<T>()); },
                                 [](void* value, const Node& node, const ReadContext& context) {
                                     ReadValue(*static_cast<T*>(value), node, context);
                                 },

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/base/Application.h"
+#include "engine/base/Scratch.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -25,9 +26,13 @@ void Camera::OnValidate() {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : FindAll<Camera>())
+    Scratch<Component*> cameras;
+    detail::FindComponents(ObjectKindOf<Camera>(), *cameras);
+    for (Component* component : *cameras) {
+        auto* camera = static_cast<Camera*>(component);
         if (camera->IsEnabled() && camera->GetObject().HasTag("MainCamera"))
             return camera;
+    }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
@@ -16,8 +17,8 @@ public:
     Transform& RootBone() const { return rootBone ? *rootBone : GetTransform(); }
     void SetRootBone(Ref<Transform> bone) { rootBone = bone; }
     /// One for each of the model's bone names.
-    const std::vector<Ref<Transform>>& Bones() const { return bones; }
-    void SetBones(std::vector<Ref<Transform>> newBones) { bones = std::move(newBones); }
+    const PooledVector<Ref<Transform>>& Bones() const { return bones; }
+    void SetBones(PooledVector<Ref<Transform>> newBones) { bones = std::move(newBones); }
 
     /// There is one blend shape, number 0; another index throws. At 100 each part has grown by its `swell`.
     void SetBlendShapeWeight(int index, float weight);
@@ -34,8 +35,9 @@ private:
     Ref<Model> model;
     Ref<Transform> rootBone;
     float blendShapeWeight = 0;
-    std::vector<Ref<Transform>> bones;
-    std::vector<Vec3> pivots; ///< Where each bone rests in the model.
+    // From the pools, as a copy is made with each enemy.
+    PooledVector<Ref<Transform>> bones;
+    PooledVector<Vec3> pivots; ///< Where each bone rests in the model.
 };
 
 } // namespace engine

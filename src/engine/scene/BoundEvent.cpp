@@ -47,9 +47,10 @@ void BoundCall::Read(const Node& node, const ReadContext& context, const ValueKi
     operation = callee.operation;
 
     const bool takesPassed = passed && operation->parameters == std::vector{passed};
-    if (node["with"])
-        arguments = operation->ReadArguments(node["with"], context);
-    else if (!operation->parameters.empty() && !takesPassed)
+    if (node["with"]) {
+        std::vector<Value> written = operation->ReadArguments(node["with"], context);
+        arguments.assign(std::make_move_iterator(written.begin()), std::make_move_iterator(written.end()));
+    } else if (!operation->parameters.empty() && !takesPassed)
         node.Fail(fmt::format("'{}' needs its arguments in `with`", operation->name));
 
     if (!operation->check || arguments.empty())

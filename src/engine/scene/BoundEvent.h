@@ -22,7 +22,8 @@ private:
 
     Ref<Object> target;
     const OperationInfo* operation = nullptr;
-    std::vector<Value> arguments;
+    // From the pools, as a copy is made with each animator's rig.
+    PooledVector<Value> arguments;
 };
 
 /// An event whose handlers content binds (one call or a list), and to which code may subscribe as well. It carries

@@ -34,12 +34,17 @@ const std::vector<ComponentIndex::Bucket*>& ComponentIndex::SweptBuckets(const O
 
 std::vector<Component*> ComponentIndex::Find(const ObjectKind& kind) {
     std::vector<Component*> found;
+    Find(kind, found);
+    return found;
+}
+
+void ComponentIndex::Find(const ObjectKind& kind, std::vector<Component*>& found) {
+    found.clear();
     for (const Bucket* bucket : SweptBuckets(kind))
         for (const Ref<Component>& member : bucket->members)
             if (member->GetObject().IsActive())
                 found.push_back(member.Get());
     std::ranges::sort(found, {}, &Component::Serial);
-    return found;
 }
 
 Component* ComponentIndex::FindFirst(const ObjectKind& kind) {

@@ -12,6 +12,8 @@ public:
     void Add(Component& component);
     /// Those on active objects, in the order they came into the scene.
     std::vector<Component*> Find(const ObjectKind& kind);
+    /// The same, put in `found`, for a caller that keeps its list from call to call.
+    void Find(const ObjectKind& kind, std::vector<Component*>& found);
     /// The first of those, or null.
     Component* FindFirst(const ObjectKind& kind);
 

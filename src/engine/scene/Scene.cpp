@@ -90,6 +90,10 @@ std::vector<Component*> detail::FindComponents(const ObjectKind& kind) {
     return World::Current().Index().Find(kind);
 }
 
+void detail::FindComponents(const ObjectKind& kind, std::vector<Component*>& found) {
+    World::Current().Index().Find(kind, found);
+}
+
 Component* detail::FindFirstComponent(const ObjectKind& kind) {
     return World::Current().Index().FindFirst(kind);
 }

@@ -48,6 +48,7 @@ SceneObject* FindObject(std::string_view path);
 namespace detail {
 /// The components of active objects whose class `accepts`, in the order they came into the scene.
 std::vector<Component*> FindComponents(const ObjectKind& kind);
+void FindComponents(const ObjectKind& kind, std::vector<Component*>& found);
 Component* FindFirstComponent(const ObjectKind& kind);
 } // namespace detail
 

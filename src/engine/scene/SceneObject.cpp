@@ -10,6 +10,15 @@
 namespace engine {
 namespace {
 
+/// Enough for the one-shots of a crowded frame.
+constexpr std::size_t MostSpareNames = 4096;
+
+/// Never destroyed, as objects may outlive any static.
+std::vector<std::string>& SpareNames() {
+    static auto* spare = new std::vector<std::string>;
+    return *spare;
+}
+
 void CollectSubtree(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& list) {
     list.push_back(&object);
     for (const Transform* child : object.GetTransform().Children())
@@ -41,7 +50,21 @@ SceneObject::SceneObject(std::string name, const TypeInfo& transformType, bool i
     transform = static_cast<Transform*>(&Attach(transformType));
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    std::vector<std::string>& spare = SpareNames();
+    if (name.capacity() > std::string().capacity() && spare.size() < MostSpareNames)
+        spare.push_back(std::move(name));
+}
+
+std::string SceneObject::SpareName() {
+    std::vector<std::string>& spare = SpareNames();
+    if (spare.empty())
+        return {};
+    std::string name = std::move(spare.back());
+    spare.pop_back();
+    name.clear();
+    return name;
+}
 
 std::string SceneObject::Path() const {
     return Parent() ? Parent()->Path() + '/' + name : name;

@@ -51,6 +51,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
+    /// An empty string that holds the memory of a long name whose object is gone, for the name of one made by the
+    /// thousand, so that it asks the heap for nothing.
+    static std::string SpareName();
     /// The names from the root down, joined by '/'.
     std::string Path() const override;
 

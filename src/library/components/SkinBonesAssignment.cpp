@@ -37,7 +37,7 @@ void SkinBonesAssignment::Execute() {
     }
 
     const std::vector<SceneObject*> joints = skeleton->GetObject().Subtree(false);
-    std::vector<Ref<Transform>> bones = skin->Bones();
+    PooledVector<Ref<Transform>> bones = skin->Bones();
     for (Ref<Transform>& bone : bones) {
         const auto namesake = std::ranges::find(joints, bone->ObjectName(), &SceneObject::Name);
         if (namesake != joints.end())
