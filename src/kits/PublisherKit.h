@@ -64,7 +64,7 @@ public:
     virtual ~GameEvent() = default;
 
     GameEvent& AddParam(std::string name, Parameter::Value value);
-    virtual std::string GetAttributionPayloadEventName() const = 0;
+    virtual const std::string& GetAttributionPayloadEventName() const = 0;
     /// Sends the event.
     virtual void Fire() const;
 

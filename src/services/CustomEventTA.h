@@ -8,7 +8,7 @@ public:
     explicit CustomEventTA(std::string eventName, kits::Parameters additionalData = {}, bool isCalledExplicitly = false)
         : GameEvent(std::move(additionalData), isCalledExplicitly), _eventName(std::move(eventName)) {}
 
-    std::string GetAttributionPayloadEventName() const override { return _eventName; }
+    const std::string& GetAttributionPayloadEventName() const override { return _eventName; }
 
 private:
     std::string _eventName;

@@ -9,6 +9,7 @@
 #include "kits/local/LocalAds.h"
 #include "kits/local/TestStore.h"
 #include "services/AdsManager.h"
+#include "services/CustomEventTA.h"
 #include "services/KestroPurchasing.h"
 #include "services/RemoteConfigSDK.h"
 #include "support/SmallDisk.h"
@@ -336,6 +337,25 @@ TEST_F(LocalKitsTest, TheJournalHasALineForEachEventAndStaysSmall) {
     EXPECT_EQ(last["event"], "Resource");
     EXPECT_EQ(last["fields"].dump(),
               R"({"amount":50,"currency":"Coins","flow":"Sink","itemId":"Coins50","itemType":"Up\"grade"})");
+}
+
+TEST_F(LocalKitsTest, EachCustomEventIsJournalledWithItsOwnFieldsOnly) {
+    CustomEventTA("UpgradePurchase", {{"source", "a shop with a long name"}}, true)
+        .AddParam("building", "a building with a long name")
+        .AddParam("level", 2)
+        .Fire();
+    CustomEventTA("EnemyDeath").AddParam("EnemyKilled", "tower_brawler").Fire();
+
+    std::ifstream file(folder.Path() / "events.jsonl");
+    std::vector<nlohmann::ordered_json> custom;
+    for (std::string line; std::getline(file, line);)
+        if (nlohmann::ordered_json record = nlohmann::ordered_json::parse(line); record["event"] == "Custom")
+            custom.push_back(record["fields"]);
+    ASSERT_GE(custom.size(), 2u);
+    EXPECT_EQ(custom.end()[-2].dump(),
+              R"({"name":"UpgradePurchase","parameters.building":"a building with a long name",)"
+              R"("parameters.level":2,"data.source":"a shop with a long name","calledExplicitly":true})");
+    EXPECT_EQ(custom.back().dump(), R"({"name":"EnemyDeath","parameters.EnemyKilled":"tower_brawler"})");
 }
 
 TEST_F(LocalKitsTest, StringsAreLookedUpByKeyAndABadLineIsNamed) {

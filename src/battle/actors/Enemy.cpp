@@ -22,6 +22,8 @@
 #include "services/CustomEventTA.h"
 #include "services/Vibrations.h"
 
+#include <map>
+
 using namespace engine;
 using namespace KestroLibrary;
 
@@ -32,6 +34,17 @@ constexpr float StoppingDistance = 0.75f;
 constexpr float StunSeconds = 5;
 /// A boss takes the lesser enemies this near the hero with it.
 constexpr float BossSweepRadius = 24;
+
+/// The analytics of a kind's deaths, made at the first: a crowd's enemies die by the dozen a second.
+const CustomEventTA& DeathEvent(const std::string& kind) {
+    static std::map<std::string, CustomEventTA, std::less<>> made;
+    auto found = made.find(kind);
+    if (found == made.end()) {
+        found = made.emplace(kind, CustomEventTA("EnemyDeath")).first;
+        found->second.AddParam("EnemyKilled", kind);
+    }
+    return found->second;
+}
 } // namespace
 
 void Enemy::Describe(TypeBuilder<Enemy>& type) {
@@ -347,7 +360,7 @@ void Enemy::DestroyActor(bool /*destroyObject*/) {
     SetTrigger("Death");
     if (agent)
         agent->SetSpeed(0);
-    CustomEventTA("EnemyDeath").AddParam("EnemyKilled", enemyData->Name()).Fire();
+    DeathEvent(enemyData->Name()).Fire();
     Actor::DestroyActor(true);
 }
 

@@ -79,12 +79,13 @@ void LocalPublisher::UiInteraction(const std::string& action, const std::string&
 }
 
 void LocalPublisher::Custom(const GameEvent& event) {
-    Parameters fields{{"name", event.GetAttributionPayloadEventName()}};
-    Append(fields, "parameters.", event.Params());
-    Append(fields, "data.", event.AdditionalData());
+    customFields.Clear();
+    customFields.Put("name", event.GetAttributionPayloadEventName());
+    customFields.Put("parameters.", event.Params());
+    customFields.Put("data.", event.AdditionalData());
     if (event.IsCalledExplicitly())
-        fields.push_back({"calledExplicitly", true});
-    Write("Custom", fields);
+        customFields.Put("calledExplicitly", true);
+    Write("Custom", customFields.Written());
 }
 
 void LocalPublisher::ValidateAndLog(const PurchaseToValidate& purchase) {

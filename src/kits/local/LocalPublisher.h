@@ -2,6 +2,7 @@
 
 #include "kits/PublisherKit.h"
 #include "kits/local/EventJournal.h"
+#include "kits/local/FieldList.h"
 
 namespace kits {
 
@@ -26,6 +27,7 @@ private:
     void Write(const std::string& event, const Parameters& fields = {}) { sink.Write("publisher", event, fields); }
 
     EventSink& sink;
+    FieldList customFields; ///< Custom events come with each enemy's death.
 };
 
 } // namespace kits
