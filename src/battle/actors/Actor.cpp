@@ -153,13 +153,14 @@ bool Actor::ActivateInvulnerableFrames(std::function<void()> onEnd) {
     if (invulnerableFramesDamage <= 0 || invulnerableFramesActive)
         return false;
     invulnerableFramesActive = true;
-    const Subscription blinking =
-        Timers::EveryFrames(*this, BlinkFrames, [this] { ShowModel(model && !model->IsActiveSelf()); });
-    Timers::AfterFrames(*this, invulnerableFramesDamage, [this, blinking, onEnd = std::move(onEnd)] {
+    invulnerableFramesEnd = std::move(onEnd);
+    blinking = Timers::EveryFrames(*this, BlinkFrames, [this] { ShowModel(model && !model->IsActiveSelf()); });
+    // The timer holds only the actor, which fits in the call itself: a hero is hit again and again.
+    Timers::AfterFrames(*this, invulnerableFramesDamage, [this] {
         blinking.Dispose();
         invulnerableFramesActive = false;
         ShowModel(true);
-        if (onEnd)
+        if (const std::function<void()> onEnd = std::exchange(invulnerableFramesEnd, {}))
             onEnd();
     });
     return true;

@@ -168,6 +168,8 @@ private:
     bool alive = false;
     bool battleReady = false;
     bool invulnerableFramesActive = false;
+    std::function<void()> invulnerableFramesEnd; ///< Called when the window closes.
+    engine::Subscription blinking;               ///< Of the window's model.
     bool isAffectedByHazard = false;
     bool isGrounded = false;
     bool lethalForcePush = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Pooled.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -94,7 +95,7 @@ private:
 
     engine::Ref<Torvane::Environment> environment;
     engine::Ref<engine::RigidBody> rb;
-    std::vector<engine::Ref<Actor>> damagedActors;
+    engine::PooledVector<engine::Ref<Actor>> damagedActors;
     std::optional<engine::Vec3> lobTarget;
     int bounceCount = 0;
     int damageWhenFired = 0; ///< The owner's, for a blast that outlives it.

@@ -56,13 +56,11 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
 }
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* system : GetObject().GetAllInChildren<ParticleSystem>(true))
-        system->Restart();
+    GetObject().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.Restart(); }, true);
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : GetObject().GetAllInChildren<ParticleSystem>(true))
-        system->emitting = false;
+    GetObject().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.emitting = false; }, true);
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
