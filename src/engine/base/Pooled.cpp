@@ -2,6 +2,7 @@
 
 #include "engine/base/Prefetch.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <utility>
@@ -14,7 +15,9 @@ constexpr std::size_t MaxLines = 0; // The sanitizer has to see each block come 
 #else
 constexpr std::size_t MaxLines = 16;
 #endif
-constexpr std::size_t BlocksInASlab = 64;
+/// The first slab of a size; each later one holds as many blocks as those before it together, so that a crowd that
+/// has reached its size, and wavers about it, asks the heap for no more.
+constexpr std::size_t FirstSlabBlocks = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -22,6 +25,7 @@ struct FreeBlock {
 
 /// By the cache lines in a block. Slabs are never given back.
 std::array<FreeBlock*, MaxLines + 1> freeLists{};
+std::array<std::size_t, MaxLines + 1> blocksMade{};
 
 std::size_t LinesFor(std::size_t size) {
     return (size + CacheLine - 1) / CacheLine;
@@ -29,8 +33,10 @@ std::size_t LinesFor(std::size_t size) {
 
 void AddSlab(std::size_t lines) {
     const std::size_t size = lines * CacheLine;
-    auto* slab = static_cast<std::byte*>(::operator new(size* BlocksInASlab, std::align_val_t(CacheLine)));
-    for (std::size_t i = BlocksInASlab; i-- > 0;)
+    const std::size_t blocks = std::max(FirstSlabBlocks, blocksMade[lines]);
+    auto* slab = static_cast<std::byte*>(::operator new(size* blocks, std::align_val_t(CacheLine)));
+    blocksMade[lines] += blocks;
+    for (std::size_t i = blocks; i-- > 0;)
         freeLists[lines] = new (slab + i * size) FreeBlock{freeLists[lines]};
 }
 

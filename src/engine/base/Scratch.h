@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -11,14 +12,20 @@ class Scratch {
 public:
     Scratch() {
         std::vector<std::vector<T>>& spare = Spare();
-        if (!spare.empty()) {
+        if (spare.empty()) {
+            list.reserve(FirstRoom);
+        } else {
             list = std::move(spare.back());
             spare.pop_back();
         }
     }
     ~Scratch() {
         list.clear();
-        Spare().push_back(std::move(list));
+        // The roomiest comes next, so that a call that needs a long list is seldom lent a short one.
+        std::vector<std::vector<T>>& spare = Spare();
+        const auto place = std::ranges::upper_bound(spare, list.capacity(), {},
+                                                    [](const std::vector<T>& each) { return each.capacity(); });
+        spare.insert(place, std::move(list));
     }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
@@ -27,6 +34,9 @@ public:
     std::vector<T>* operator->() { return &list; }
 
 private:
+    /// A new list's room: most calls list fewer, and a list that grows in the middle of a battle asks the heap.
+    static constexpr std::size_t FirstRoom = 64;
+
     static std::vector<std::vector<T>>& Spare() {
         static std::vector<std::vector<T>> lists;
         return lists;

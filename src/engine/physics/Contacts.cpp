@@ -40,7 +40,9 @@ void Contacts::Deliver() {
         if (isTold || !isNew)
             *kept++ = contact;
     }
-    known.assign(found.begin(), kept);
+    // Swapped rather than copied, so that both lists keep the room they grew to.
+    found.erase(kept, found.end());
+    std::swap(known, found);
     found.clear();
 }
 
