@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -21,8 +22,20 @@ using namespace engine;
 
 namespace {
 
-/// By then the first shots, coins and enemies have been replaced, and their ages are mixed.
-constexpr int SettlingFrames = 240;
+/// A crowd has settled when its first shots, coins and enemies have been replaced, their ages are mixed, and the
+/// engine's lists have grown to the room that it needs: after ten seconds at least, and not before an enemy could walk
+/// from the wall to the hero.
+constexpr float LeastSettlingSeconds = 10;
+/// Of the crowd's enemies, about, in metres a second.
+constexpr float EnemyWalkingSpeed = 3.2f;
+/// Of the bot's fights, before the first is drawn for the count.
+constexpr int DrawnSettlingFrames = 30;
+
+int FramesToSettle(const Load& load) {
+    const float seconds = std::max(LeastSettlingSeconds, load.side / 2 / EnemyWalkingSpeed);
+    return static_cast<int>(std::ceil(seconds / Engine::FrameSeconds));
+}
+
 /// A battle's first seconds, in which each kind of shot, hit and coin is first heard.
 constexpr int OpeningFrames = 5 * 60;
 
@@ -47,7 +60,7 @@ void BareLibraries(benchmark::State& state) {
             bodies.MoveEnemy(i, agents.Position(i));
     };
 
-    for (int i = 0; i < SettlingFrames; ++i)
+    for (int i = FramesToSettle(load); i-- > 0;)
         runFrame();
     for (auto _ : state)
         runFrame();
@@ -57,7 +70,8 @@ void BareLibraries(benchmark::State& state) {
 /// the blocks that it asked the heap for.
 void CrowdedBattle(benchmark::State& state) {
     Battle battle;
-    Crowd crowd(battle.GetPlayer(), Load(static_cast<int>(state.range(0))));
+    const Load load(static_cast<int>(state.range(0)));
+    Crowd crowd(battle.GetPlayer(), load);
     Crowd::Census census;
     const auto runFrame = [&] {
         crowd.Refill(std::move(census));
@@ -67,7 +81,7 @@ void CrowdedBattle(benchmark::State& state) {
         state.counters[name] = {state.counters[name] + count, benchmark::Counter::kAvgIterations};
     };
 
-    for (int i = 0; i < SettlingFrames; ++i) {
+    for (int i = FramesToSettle(load); i-- > 0;) {
         runFrame();
         census = Crowd::Count();
     }
@@ -126,7 +140,7 @@ void DrawnBattle(benchmark::State& state) {
     FrameRenderer& renderer = battle.GetSession().Renderer();
     FrameCounters most;
     // The driver compiles each shader when it is first drawn with.
-    for (int i = 0; i < SettlingFrames / 8; ++i) {
+    for (int i = 0; i < DrawnSettlingFrames; ++i) {
         battle.PlayOn();
         renderer.DrawOffscreen();
     }
