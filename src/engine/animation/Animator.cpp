@@ -126,12 +126,14 @@ void Animator::AdvanceAll() {
     const auto runAt = [&](std::size_t index) { return at(index) ? at(index)->run.get() : nullptr; };
     // By index, since a clip may switch on further animators, which are posed in this same frame.
     for (std::size_t i = 0; i < running.size(); ++i) {
-        PrefetchWhole(at(i + 4));
-        PrefetchWhole(runAt(i + 3));
+        PrefetchWhole(at(i + 5));
+        PrefetchWhole(runAt(i + 4));
+        if (const AnimatorRun* ahead = runAt(i + 3))
+            ahead->PrefetchParts();
         if (const AnimatorRun* afterNext = runAt(i + 2))
-            afterNext->PrefetchParts();
+            afterNext->PrefetchPartsOfParts();
         if (const AnimatorRun* next = runAt(i + 1))
-            next->PrefetchPartsOfParts();
+            next->PrefetchTargetSlots();
 
         Animator* animator = running[i].Get();
         if (!animator || !animator->IsActiveAndEnabled() || !animator->Run())

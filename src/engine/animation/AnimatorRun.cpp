@@ -96,6 +96,11 @@ void AnimatorRun::PrefetchPartsOfParts() const {
         PrefetchWhole(playing.data());
 }
 
+void AnimatorRun::PrefetchTargetSlots() const {
+    for (const Channel& channel : rig->Channels())
+        channel.PrefetchTargetSlot();
+}
+
 void AnimatorRun::TakeTransitions() {
     taken.clear();
     for (std::size_t layer = 0; layer < layers.size(); ++layer)

@@ -31,9 +31,11 @@ public:
     /// the pose and are free to steer the animator.
     void Advance(Animator& animator, float seconds);
 
-    /// Ask for the memory that Advance will touch: first what this points to, then what that points to.
+    /// Ask for the memory that Advance will touch: first what this points to, then what that points to, then where
+    /// its channels' targets are.
     void PrefetchParts() const;
     void PrefetchPartsOfParts() const;
+    void PrefetchTargetSlots() const;
 
 private:
     /// A state that is playing. It goes on, events and all, until the one after it has faded in.

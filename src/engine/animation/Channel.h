@@ -22,6 +22,8 @@ public:
     Vec4 RestKey(const Vec4& rest) const;
     Vec4 Blend(const Vec4& from, const Vec4& to, float weight) const;
     void Write(const Vec4& key, const Vec4& rest) const;
+    /// Asks for what PrefetchTarget reads, which it does best a little earlier.
+    void PrefetchTargetSlot() const { target.GetHandle().PrefetchSlot(); }
     void PrefetchTarget() const { Prefetch(target.Get(), sizeof(Transform)); }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Pooled.h"
+#include "engine/base/Prefetch.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ struct Handle {
     std::uint32_t generation = 0;
 
     Object* Resolve() const;
+    /// Asks ahead for what Resolve reads.
+    void PrefetchSlot() const;
 };
 
 /// Whatever a Ref can point to: scene objects, components and assets. Main thread only.
@@ -60,6 +63,10 @@ extern Slot* slots;
 inline Object* Handle::Resolve() const {
     const detail::Slot& entry = detail::slots[slot];
     return entry.generation == generation ? entry.object : nullptr;
+}
+
+inline void Handle::PrefetchSlot() const {
+    Prefetch(&detail::slots[slot]);
 }
 
 } // namespace engine

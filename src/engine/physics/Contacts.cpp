@@ -1,5 +1,6 @@
 #include "engine/physics/Contacts.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/RigidBody.h"
 
@@ -8,7 +9,7 @@
 namespace engine {
 
 void Contacts::Add(const ColliderProxy& a, const ColliderProxy& b) {
-    const Side sideA{a.id, a.collider, a.body}, sideB{b.id, b.collider, b.body};
+    const Side sideA{a.id, a.collider, a.body, &a.object, &a}, sideB{b.id, b.collider, b.body, &b.object, &b};
     found.push_back(a.id < b.id ? Contact{sideA, sideB} : Contact{sideB, sideA});
 }
 
@@ -32,7 +33,10 @@ void Contacts::Deliver() {
     // A contact that ended before it was told is forgotten, so that no exit comes without its enter.
     auto kept = found.begin();
     Cursor inKnown = known.begin();
-    for (const Contact& contact : found) {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        PrefetchAhead(i + 2 * PrefetchLead, 2 * PrefetchLead);
+        PrefetchAhead(i + PrefetchLead, PrefetchLead);
+        const Contact& contact = found[i];
         const bool isNew = !Reaches(inKnown, known.end(), contact.Key());
         const bool isTold = (isNew || kind == Kind::Trigger) && IsLive(contact.first) && IsLive(contact.second);
         if (isTold)
@@ -44,6 +48,23 @@ void Contacts::Deliver() {
     found.erase(kept, found.end());
     std::swap(known, found);
     found.clear();
+}
+
+void Contacts::PrefetchAhead(std::size_t index, std::size_t lead) const {
+    if (index >= found.size())
+        return;
+    for (const Side* side : {&found[index].first, &found[index].second}) {
+        if (lead > PrefetchLead) {
+            side->collider.GetHandle().PrefetchSlot();
+            side->body.GetHandle().PrefetchSlot();
+            PrefetchWhole(side->object);
+            PrefetchWhole(side->proxy);
+        } else {
+            Prefetch(side->object->Components().data());
+            PrefetchWhole(side->collider.Get());
+            PrefetchWhole(side->body.Get());
+        }
+    }
 }
 
 bool Contacts::IsLive(const Side& side) {

@@ -26,6 +26,10 @@ private:
         std::uint64_t id = 0; ///< Of the proxy.
         Ref<Collider> collider;
         Ref<RigidBody> body;
+        // Only to ask ahead for memory. The object's lasts through the step that found the contact, destroyed or
+        // not; the proxy may be gone.
+        const SceneObject* object = nullptr;
+        const ColliderProxy* proxy = nullptr;
     };
     using Ids = std::pair<std::uint64_t, std::uint64_t>; ///< Of the two proxies, the lower first.
     struct Contact {
@@ -39,6 +43,9 @@ private:
     /// a whole pass costs as much as walking them once, where a search for each key would cost a logarithm more.
     static bool Reaches(Cursor& cursor, Cursor end, const Ids& key);
 
+    /// Ask for the memory that telling the contact `lead` places ahead will touch: first what it points to, then
+    /// what that points to.
+    void PrefetchAhead(std::size_t index, std::size_t lead) const;
     static bool IsLive(const Side& side);
     void Tell(const Contact& contact, TriggerPhase phase) const;
     void Tell(const Side& side, const Side& other, TriggerPhase phase) const;
