@@ -3,6 +3,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -15,7 +17,8 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
 
 void TrailRenderer::OnLateFrame() {
     const float now = Time::Now();
-    std::erase_if(marks, [&](const Mark& mark) { return now - mark.time > time; });
+    // The marks are in the order they were made, so the faded ones come first.
+    marks.erase(marks.begin(), std::ranges::find_if(marks, [&](const Mark& mark) { return now - mark.time <= time; }));
     const Vec3 position = GetTransform().Position();
     if (marks.empty() || LengthSquared(position - marks.back().position) > MarkSpacing * MarkSpacing)
         marks.push_back({position, now});

@@ -170,6 +170,7 @@ private:
     bool isTemplate = false;
     bool survivesSceneLoad = false;
     bool dying = false;
+    std::size_t rootSlot = 0; ///< Its place among the world's roots, while it is one.
     Transform* transform = nullptr;
     PooledVector<std::unique_ptr<Component>> components;
     PooledVector<std::unique_ptr<SceneObject>> ownedChildren;

@@ -44,8 +44,11 @@ World& World::Current() {
 
 std::vector<SceneObject*> World::Roots() const {
     std::vector<SceneObject*> list;
-    for (const auto& [serial, root] : roots)
+    list.reserve(roots.size());
+    for (const auto& root : roots)
         list.push_back(root.get());
+    // In the order they came into the scene.
+    std::ranges::sort(list, {}, [](const SceneObject* root) { return root->transform->Serial(); });
     return list;
 }
 
@@ -61,15 +64,24 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> owned, Transform* parent)
     object.transform->Link(parent);
     if (parent)
         parent->object->ownedChildren.push_back(std::move(owned));
-    else
-        roots[object.transform->serial] = std::move(owned);
+    else {
+        object.rootSlot = roots.size();
+        roots.push_back(std::move(owned));
+    }
     return object;
 }
 
 std::unique_ptr<SceneObject> World::Release(SceneObject& object) {
     SceneObject* parent = object.Parent();
-    if (!parent)
-        return std::move(roots.extract(object.transform->serial).mapped());
+    if (!parent) {
+        std::unique_ptr<SceneObject> taken = std::move(roots[object.rootSlot]);
+        if (object.rootSlot + 1 < roots.size()) {
+            roots.back()->rootSlot = object.rootSlot;
+            roots[object.rootSlot] = std::move(roots.back());
+        }
+        roots.pop_back();
+        return taken;
+    }
     object.transform->Link(nullptr);
     return TakeOut(parent->ownedChildren, object);
 }

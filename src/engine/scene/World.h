@@ -4,8 +4,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Turns.h"
 
-#include <map>
-
 namespace engine {
 
 /// Owns the running scene and makes every lifetime and per-frame callback. The game uses it through Scene.h.
@@ -61,9 +59,8 @@ private:
     void TellRunning(const std::function<void(Component&)>& tell);
     void Destroy(std::span<SceneObject* const> trees);
 
-    using Root = std::pair<const std::uint64_t, std::unique_ptr<SceneObject>>;
-    /// By their transforms' serials.
-    std::map<std::uint64_t, std::unique_ptr<SceneObject>, std::less<>, PooledAllocator<Root>> roots;
+    /// In no order, so that one comes and goes without a search; each knows its place (`SceneObject::rootSlot`).
+    std::vector<std::unique_ptr<SceneObject>> roots;
     ComponentIndex index;
     std::vector<Turn> starting, batch, started;
     Turns stepping, framing, lateFraming;
