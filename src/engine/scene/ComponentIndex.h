@@ -6,10 +6,13 @@
 
 namespace engine {
 
-/// The scene's components by class, so that a search by type looks only at those that match.
+/// The scene's components by class, so that a search by type looks only at those that match. Each class's are
+/// linked by the slots of their handles, so that coming and going never makes a list grow.
 class ComponentIndex {
 public:
     void Add(Component& component);
+    /// When it is destroyed; one that is not in the index is left alone.
+    void Remove(const Component& component);
     /// Those on active objects, in the order they came into the scene.
     std::vector<Component*> Find(const ObjectKind& kind);
     /// The same, put in `found`, for a caller that keeps its list from call to call.
@@ -18,16 +21,27 @@ public:
     Component* FindFirst(const ObjectKind& kind);
 
 private:
+    /// Slot 0 is no slot.
+    using Slot = std::uint32_t;
+    /// A member's neighbours in its bucket, by the slot of its handle.
+    struct Link {
+        Slot previous = 0;
+        Slot next = 0;
+        bool member = false;
+    };
+    /// In the order they were added.
     struct Bucket {
-        std::vector<Ref<Component>> members;
-        std::size_t sweepAt = 16; ///< The size at which destroyed members are next removed.
-
-        void Sweep();
+        Slot first = 0;
+        Slot last = 0;
     };
 
-    /// Those whose class `kind` accepts; each is swept first.
-    const std::vector<Bucket*>& SweptBuckets(const ObjectKind& kind);
+    /// Those whose class `kind` accepts.
+    const std::vector<Bucket*>& BucketsOf(const ObjectKind& kind);
+    /// Calls `visit` with each member of `bucket`.
+    template <class Visit>
+    void ForEachMember(const Bucket& bucket, const Visit& visit) const;
 
+    std::vector<Link> links;
     std::unordered_map<const TypeInfo*, Bucket> buckets;
     std::unordered_map<const ObjectKind*, std::vector<Bucket*>> bucketsByKind;
 };

@@ -191,8 +191,10 @@ void World::Destroy(std::span<SceneObject* const> trees) {
         members->clear();
         tree->AddSubtree(*members);
         for (SceneObject* object : *members) {
-            for (const auto& component : object->components)
+            for (const auto& component : object->components) {
+                index.Remove(*component);
                 component->Retire();
+            }
             object->Retire();
         }
         destroyed.push_back(Release(*tree));
@@ -212,6 +214,7 @@ void World::DestroyNow(Component& component) {
     UpdateActivity(component);
     if (component.created)
         Guarded(&component, [&] { component.OnDestroy(); });
+    index.Remove(component);
     component.Retire();
     destroyed.push_back(TakeOut(component.object->components, component));
 }

@@ -45,6 +45,31 @@ TEST_F(Lifetime, DestructionWaitsForTheFrameEndAndReachesInactiveObjects) {
     EXPECT_FALSE(delayed);
 }
 
+TEST_F(Lifetime, ASearchFindsEachLivingComponentOnceInSceneOrderWhileOthersComeAndGo) {
+    // Destroyed ones give their slots to the next made, in the middle and at either end of a class's members.
+    std::vector<Ref<Probe>> probes;
+    for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5"})
+        probes.emplace_back(SpawnProbe(name));
+    Named("P1").AddComponent<Probe>();
+    DestroyImmediate(probes[0]->GetObject());
+    DestroyImmediate(*probes[3]);
+    DestroyImmediate(probes[5]->GetObject());
+    SpawnProbe("P6");
+    Destroy(probes[2]->GetObject());
+    RunFrames();
+    SpawnProbe("P7");
+
+    std::string names;
+    for (const Probe* probe : FindAll<Probe>())
+        names += probe->ObjectName() + ' ';
+    EXPECT_EQ(names, "P1 P4 P1 P6 P7 ");
+    EXPECT_EQ(FindFirst<Probe>()->ObjectName(), "P1");
+    for (const Probe* probe : FindAll<Probe>())
+        DestroyImmediate(probe->GetObject());
+    EXPECT_TRUE(FindAll<Probe>().empty());
+    EXPECT_EQ(FindFirst<Probe>(), nullptr);
+}
+
 TEST_F(Lifetime, AnyCallbackMayDestroyItselfItsObjectOrItsParentAtOnce) {
     const std::function<void(Probe&)> ways[] = {
         [](Probe& probe) { DestroyImmediate(probe); },
