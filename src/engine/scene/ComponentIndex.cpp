@@ -10,12 +10,13 @@ void ComponentIndex::Add(Component& component) {
         links.resize(slot + 1);
     if (links[slot].member)
         return;
-    const auto [entry, isNew] = buckets.try_emplace(&component.GetType());
-    Bucket& bucket = entry->second;
-    if (isNew)
+    Bucket& bucket = BucketOf(component.GetType());
+    if (!bucket.type) {
+        bucket.type = &component.GetType();
         for (auto& [kind, matches] : bucketsByKind)
             if (kind->accepts(component))
-                matches.push_back(&bucket);
+                matches.push_back(bucket.type->number);
+    }
     links[slot] = {bucket.last, 0, true};
     (bucket.last ? links[bucket.last].next : bucket.first) = slot;
     bucket.last = slot;
@@ -26,7 +27,7 @@ void ComponentIndex::Remove(const Component& component) {
     if (slot >= links.size() || !links[slot].member)
         return;
     const Link link = std::exchange(links[slot], {});
-    Bucket& bucket = buckets.at(&component.GetType());
+    Bucket& bucket = BucketOf(component.GetType());
     (link.previous ? links[link.previous].next : bucket.first) = link.next;
     (link.next ? links[link.next].previous : bucket.last) = link.previous;
 }
@@ -37,12 +38,18 @@ void ComponentIndex::ForEachMember(const Bucket& bucket, const Visit& visit) con
         visit(*static_cast<Component*>(detail::slots[slot].object));
 }
 
-const std::vector<ComponentIndex::Bucket*>& ComponentIndex::BucketsOf(const ObjectKind& kind) {
+ComponentIndex::Bucket& ComponentIndex::BucketOf(const TypeInfo& type) {
+    if (type.number >= buckets.size())
+        buckets.resize(type.number + 1);
+    return buckets[type.number];
+}
+
+const std::vector<std::size_t>& ComponentIndex::BucketsOf(const ObjectKind& kind) {
     const auto [entry, isNew] = bucketsByKind.try_emplace(&kind);
     if (isNew)
-        for (auto& [type, bucket] : buckets)
-            if (kind.accepts(*type->create()))
-                entry->second.push_back(&bucket);
+        for (const Bucket& bucket : buckets)
+            if (bucket.type && kind.accepts(*bucket.type->create()))
+                entry->second.push_back(bucket.type->number);
     return entry->second;
 }
 
@@ -54,8 +61,8 @@ std::vector<Component*> ComponentIndex::Find(const ObjectKind& kind) {
 
 void ComponentIndex::Find(const ObjectKind& kind, std::vector<Component*>& found) {
     found.clear();
-    for (const Bucket* bucket : BucketsOf(kind))
-        ForEachMember(*bucket, [&](Component& member) {
+    for (const std::size_t number : BucketsOf(kind))
+        ForEachMember(buckets[number], [&](Component& member) {
             if (member.GetObject().IsActive())
                 found.push_back(&member);
         });
@@ -64,8 +71,8 @@ void ComponentIndex::Find(const ObjectKind& kind, std::vector<Component*>& found
 
 Component* ComponentIndex::FindFirst(const ObjectKind& kind) {
     Component* first = nullptr;
-    for (const Bucket* bucket : BucketsOf(kind))
-        ForEachMember(*bucket, [&](Component& member) {
+    for (const std::size_t number : BucketsOf(kind))
+        ForEachMember(buckets[number], [&](Component& member) {
             if (member.GetObject().IsActive() && (!first || member.Serial() < first->Serial()))
                 first = &member;
         });

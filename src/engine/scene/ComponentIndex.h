@@ -31,19 +31,21 @@ private:
     };
     /// In the order they were added.
     struct Bucket {
+        const TypeInfo* type = nullptr; ///< Null while no component of its class has been added.
         Slot first = 0;
         Slot last = 0;
     };
 
-    /// Those whose class `kind` accepts.
-    const std::vector<Bucket*>& BucketsOf(const ObjectKind& kind);
+    Bucket& BucketOf(const TypeInfo& type);
+    /// The numbers of the classes that `kind` accepts.
+    const std::vector<std::size_t>& BucketsOf(const ObjectKind& kind);
     /// Calls `visit` with each member of `bucket`.
     template <class Visit>
     void ForEachMember(const Bucket& bucket, const Visit& visit) const;
 
     std::vector<Link> links;
-    std::unordered_map<const TypeInfo*, Bucket> buckets;
-    std::unordered_map<const ObjectKind*, std::vector<Bucket*>> bucketsByKind;
+    std::vector<Bucket> buckets; ///< By the number of the class.
+    std::unordered_map<const ObjectKind*, std::vector<std::size_t>> bucketsByKind;
 };
 
 } // namespace engine
