@@ -7,7 +7,7 @@ namespace {
 // crowd a move in the tree waits for memory at every level, while the few more pairs that a longer box meets are
 // tested exactly and cheaply.
 constexpr float Padding = 0.15f;
-constexpr float StepsAhead = 8;
+constexpr float StepsAhead = 16;
 constexpr float MaxPaddingAhead = 4;
 
 btDbvtVolume BoxOf(const Bounds& bounds) {

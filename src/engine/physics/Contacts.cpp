@@ -19,9 +19,20 @@ bool Contacts::Reaches(Cursor& cursor, Cursor end, const Ids& key) {
     return cursor != end && cursor->Key() == key;
 }
 
+void Contacts::SortFound() {
+    order.clear();
+    for (std::size_t i = 0; i < found.size(); ++i)
+        order.emplace_back(found[i].Key(), static_cast<std::uint32_t>(i));
+    std::ranges::sort(order);
+    sorted.clear();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || order[i].first != order[i - 1].first)
+            sorted.push_back(found[order[i].second]);
+    std::swap(found, sorted);
+}
+
 void Contacts::Deliver() {
-    std::ranges::sort(found, {}, &Contact::Key);
-    found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
+    SortFound();
 
     if (kind == Kind::Trigger) {
         Cursor inFound = found.begin();

@@ -50,9 +50,15 @@ private:
     void Tell(const Contact& contact, TriggerPhase phase) const;
     void Tell(const Side& side, const Side& other, TriggerPhase phase) const;
 
+    /// Puts `found` in order, without repeats. Their keys are sorted apart from them, which is cheaper than moving
+    /// whole contacts about.
+    void SortFound();
+
     Kind kind;
     std::vector<Contact> known; ///< From the last step, in order.
     std::vector<Contact> found;
+    std::vector<std::pair<Ids, std::uint32_t>> order; ///< Keys of `found`, with their places there.
+    std::vector<Contact> sorted;
 };
 
 } // namespace engine

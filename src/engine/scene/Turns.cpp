@@ -42,8 +42,12 @@ void Turns::Run(void (Component::*callback)(), bool Component::*isUsed) {
             Component* component = turn.component.Get();
             if (component && component->IsActiveAndEnabled())
                 Guarded(component, [&] { (component->*callback)(); });
-            if (component && component->*isUsed)
-                *kept++ = turn;
+            if (component && component->*isUsed) {
+                // Most are kept where they are; writing them again would only dirty their memory.
+                if (&*kept != &turn)
+                    *kept = turn;
+                ++kept;
+            }
         }
         turns.erase(kept, turns.end());
     }
