@@ -36,6 +36,11 @@ void Collider::OnDisable() {
     PhysicsWorld::Current().Remove(*this);
 }
 
+void Collider::OnLayerChanged() {
+    if (proxy)
+        PhysicsWorld::Current().Relayer(*proxy);
+}
+
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
     type.Extends<Collider>().Field("size", &BoxCollider::size).Limit(FieldLimit::NotNegative);
 }

@@ -42,6 +42,7 @@ private:
 
     void OnEnable() final;
     void OnDisable() final;
+    void OnLayerChanged() final;
 
     bool trigger = false;
     Vec3 center{0};

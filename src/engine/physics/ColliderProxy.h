@@ -14,7 +14,6 @@ struct ColliderProxy : Pooled {
 
     void PrefetchParts() const {
         Prefetch(&collider, 2 * CacheLine);
-        Prefetch(&object, 2 * CacheLine);
         PrefetchWhole(&transform);
         PrefetchWhole(leaf);
     }

@@ -85,15 +85,17 @@ void PhysicsWorld::ForgetShape(ColliderProxy& proxy) {
         proxy.body->proxy->ForgetShape();
 }
 
-void PhysicsWorld::Sync(ColliderProxy& proxy) {
-    const Collider& collider = proxy.collider;
+void PhysicsWorld::Relayer(ColliderProxy& proxy) {
     if (const int layer = proxy.object.Layer(); layer != proxy.layer) {
         ForgetShape(proxy);
         index.Remove(proxy);
         proxy.layer = layer;
         index.Insert(proxy);
     }
+}
 
+void PhysicsWorld::Sync(ColliderProxy& proxy) {
+    const Collider& collider = proxy.collider;
     const std::uint32_t version = proxy.transform.Version();
     if (std::exchange(proxy.transformVersion, version) == version)
         return;

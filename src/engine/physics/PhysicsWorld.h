@@ -17,6 +17,8 @@ public:
     void Remove(Collider& collider);
     /// After the collider's own measures have changed.
     void Reshape(ColliderProxy& proxy);
+    /// After the collider's object has been put on another layer.
+    void Relayer(ColliderProxy& proxy);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 

@@ -68,6 +68,9 @@ private:
     /// Only after OnCreate. References to it and to what goes with it still hold.
     virtual void OnDestroy() {}
 
+    /// After its object has been put on another layer.
+    virtual void OnLayerChanged() {}
+
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) { usesTriggerStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}

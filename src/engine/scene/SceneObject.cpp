@@ -75,6 +75,13 @@ void SceneObject::SetActive(bool on) {
     World::Current().UpdateActivity(*this);
 }
 
+void SceneObject::SetLayer(int newLayer) {
+    if (std::exchange(layer, newLayer) == newLayer)
+        return;
+    for (const auto& component : components)
+        Guarded(component.get(), [&] { component->OnLayerChanged(); });
+}
+
 SceneObject* SceneObject::Parent() const {
     return transform->Parent() ? &transform->Parent()->GetObject() : nullptr;
 }

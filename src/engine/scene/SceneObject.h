@@ -60,7 +60,8 @@ public:
     const std::string& Tag() const { return tag; }
     bool HasTag(std::string_view wanted) const { return tag == wanted; }
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    /// Its components hear of a change.
+    void SetLayer(int newLayer);
 
     /// Its own switch.
     bool IsActiveSelf() const { return activeSelf; }

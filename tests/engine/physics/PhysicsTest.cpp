@@ -93,12 +93,18 @@ TEST(VolumeTest, OverlapFollowsTheTrueShapes) {
 TEST_F(PhysicsTest, ATriggerNoticesOnlyTriggersAndMoversOnLayersItMeets) {
     ContactDiary& diary = Watch(Put("Zone", {}, "BoxCollider: {size: 4, trigger: true}", "layer: Zone"));
     Put("Fixed", {}, "BoxCollider: {}", "layer: Prop");
-    Put("Trigger", {}, trigger, "layer: Enemy");
+    SceneObject& met = Put("Trigger", {}, trigger, "layer: Enemy");
     Put("Kinematic", {}, "BoxCollider: {}, RigidBody: {kinematic: true}", "layer: Prop");
     Put("Walker", {}, "CharacterController: {}", "layer: Player");
-    Put("Stranger", {}, trigger, "layer: Backdrop");
+    SceneObject& stranger = Put("Stranger", {}, trigger, "layer: Backdrop");
     Settle();
     EXPECT_THAT(diary.Take(), ElementsAre("enter Trigger", "enter Kinematic", "enter Walker"));
+
+    // A collider whose object changes layers meets what the new layer meets, at once.
+    stranger.SetLayer(met.Layer());
+    met.SetLayer(LayerNamed("Backdrop"));
+    Settle();
+    EXPECT_THAT(diary.Take(), ElementsAre("exit Trigger", "enter Stranger"));
 }
 
 TEST_F(PhysicsTest, ContactsReachTheBodysObjectAndFollowMovesAndSwitches) {
