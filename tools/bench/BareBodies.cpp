@@ -18,6 +18,8 @@ constexpr float CoinDrag = 0.6f;
 constexpr float CoinFlightSpeed = 20;
 /// The coin's reach and the hero's body, side by side.
 constexpr float PickupDistance = 0.8f + 0.55f;
+/// Of the coin's reach above its body's centre.
+constexpr float ReachRise = 0.2f;
 
 } // namespace
 
@@ -43,6 +45,9 @@ BareBodies::BareBodies(const Load& load)
     }
     for (int i = 0; i < load.coins; ++i) {
         coinBodies.emplace_back(1.0f, nullptr, &coin).setActivationState(DISABLE_DEACTIVATION);
+        btCollisionObject& coinReach = reaches.emplace_back();
+        coinReach.setCollisionShape(&reach);
+        coinReach.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         coins.push_back(Drop());
     }
 }
@@ -78,8 +83,10 @@ void BareBodies::MoveCoin(std::size_t index, float seconds) {
     Flight& moving = coins[index];
     btRigidBody& body = coinBodies[index];
     const btVector3 start = moving.jumpLeft > 0 ? moving.place : body.getWorldTransform().getOrigin();
+    btCollisionObject& coinReach = reaches[index];
     if (moving.jumpLeft <= 0 && btVector3(start.x(), 0, start.z()).length() < PickupDistance) {
         world.removeRigidBody(&body);
+        world.removeCollisionObject(&coinReach);
         moving = Drop();
         return;
     }
@@ -90,6 +97,8 @@ void BareBodies::MoveCoin(std::size_t index, float seconds) {
         if ((moving.jumpLeft -= seconds) <= 0) {
             body.getWorldTransform().setOrigin(moving.place);
             world.addRigidBody(&body, Coin, Default | Ground);
+            coinReach.getWorldTransform().setOrigin(moving.place + btVector3(0, ReachRise, 0));
+            world.addCollisionObject(&coinReach, Coin, Default | Ground);
         }
         return;
     }
@@ -98,6 +107,7 @@ void BareBodies::MoveCoin(std::size_t index, float seconds) {
     body.getWorldTransform().setOrigin(toHero.length() <= stride ? btVector3(0, 0, 0)
                                                                  : start + toHero.normalized() * stride);
     body.setLinearVelocity(moving.velocity);
+    coinReach.getWorldTransform().setOrigin(body.getWorldTransform().getOrigin() + btVector3(0, ReachRise, 0));
 }
 
 void BareBodies::Step(float seconds) {
