@@ -161,7 +161,8 @@ struct Row {
     const char* work;
 };
 constexpr Row Rows[] = {
-    {"BareLibraries/N", "a frame's share of Bullet and Detour alone, for the bodies and agents of CrowdedBattle/N"},
+    {"BareLibraries/N",
+     "a frame's share of Bullet and Detour alone, for the bodies, triggers and agents of CrowdedBattle/N"},
     {"CrowdedBattle/N",
      "a frame without drawing, held at N times 30 enemies, 300 shots and 100 coins; counter: allocs_per_frame, "
      "the heap blocks each frame asks for"},
