@@ -1,6 +1,5 @@
 #include "battle/actors/Enemy.h"
 
-#include "battle/Tags.h"
 #include "battle/actors/Hero.h"
 #include "battle/actors/Player.h"
 #include "battle/weapons/Laser.h"
@@ -312,12 +311,11 @@ void Enemy::ShootEnemyProjectiles(int index) {
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
-    if (!IsAlive() || !enemyData->DestroyOnContactWithHero() || !other.GetObject().HasTag(Tags::Player) ||
-        Player::IsFallenHero(other))
+    const Player* player = Player::Of(other);
+    if (!IsAlive() || !enemyData->DestroyOnContactWithHero() || !player)
         return;
     SetHealth(0);
-    const Player* player = other.GetInParents<Player>();
-    if (player && typeOfEnemy != EnemyType::TargetDummy)
+    if (typeOfEnemy != EnemyType::TargetDummy)
         player->ActorHero()->ReceiveDamage(collisionDamage);
 }
 
