@@ -8,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/progress/Core.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Scratch.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -34,9 +35,13 @@ constexpr float StunSeconds = 5;
 /// A boss takes the lesser enemies this near the hero with it.
 constexpr float BossSweepRadius = 24;
 
-/// The analytics of a kind's deaths, made at the first: a crowd's enemies die by the dozen a second.
+/// The analytics of each kind's deaths, made at the first: a crowd's enemies die by the dozen a second.
+struct DeathEvents {
+    std::map<std::string, CustomEventTA, std::less<>> made;
+};
+
 const CustomEventTA& DeathEvent(const std::string& kind) {
-    static std::map<std::string, CustomEventTA, std::less<>> made;
+    auto& made = PerRun<DeathEvents>().made;
     auto found = made.find(kind);
     if (found == made.end()) {
         found = made.emplace(kind, CustomEventTA("EnemyDeath")).first;
