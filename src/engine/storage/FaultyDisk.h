@@ -16,7 +16,7 @@ namespace engine {
 class FaultyDisk {
 public:
     using Call = SaveDisk::Call;
-    static constexpr int Calls = 12;
+    static constexpr int Calls = 11;
     static constexpr std::int64_t Lasting = INT64_MAX;
 
     struct Fault {

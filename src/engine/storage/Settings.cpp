@@ -3,11 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveRetry.h"
 
 namespace engine::Settings {
 namespace {
-
-constexpr int FramesBetweenRetries = 60;
 
 struct Store {
     SaveFile::Values values;
@@ -45,7 +44,7 @@ struct Store {
         if (!failing)
             Log::Notice(message);
         failing = true;
-        framesUntilRetry = FramesBetweenRetries;
+        framesUntilRetry = SaveRetry::FramesBetweenWrites;
     }
 };
 

@@ -149,7 +149,7 @@ TEST_F(FailingDisk, WhenCallsFailFromSomeMomentOnTheLastSavedProgressIsKept) {
     }
 }
 
-// A failing look at a file, opening, lock or listing is no answer: never "missing", never "no copy", never damage.
+// A failing look at a file, opening or lock is no answer: never "missing", never "no copy", never damage.
 TEST_F(FailingDisk, AFailingCallAtTheStartIsNoDamage) {
     Play(StepsBetweenSyncs * 3);
     const Save saved = Started();
@@ -173,8 +173,8 @@ TEST_F(FailingDisk, AFailingCallAtTheStartIsNoDamage) {
     const struct {
         Call call;
         bool lasting; ///< Also tried to the end: a start cannot go on while every such call fails.
-    } kinds[] = {{Call::Open, true},  {Call::Read, true},  {Call::Stat, true},    {Call::List, true},
-                 {Call::Lock, false}, {Call::Copy, false}, {Call::Remove, false}, {Call::Rename, false}};
+    } kinds[] = {{Call::Open, true},  {Call::Read, true},    {Call::Stat, true},
+                 {Call::Lock, false}, {Call::Remove, false}, {Call::Rename, false}};
     for (const auto& [situation, leave] : situations) {
         for (const auto& [call, lasting] : kinds) {
             putBack();
@@ -253,14 +253,81 @@ TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
     }
 }
 
-TEST_F(FailingDisk, AFullDiskAtTheStartPassesOverWhatLiesAsideAndKeepsTheSave) {
+// As on a phone whose disk has less room left than the save takes: choosing the file to go on from needs none.
+TEST_F(FailingDisk, AFullDiskNeverRefusesAStartAndEveryKindOfNoRoomIsOne) {
     Play(StepsBetweenSyncs);
     const Save saved = Started();
     Restart();
-    fs::copy_file(file, file.string() + ".damaged-1");
-    Fail({.call = Call::Copy, .calls = FaultyDisk::Lasting, .error = ENOSPC});
+    const TemporaryFolder kept;
+    fs::copy(folder.Path(), kept.Path());
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } situations[] = {
+        {"the save in its place", [] {}},
+        {"the save missing", [&] { fs::remove(file); }},
+        {"the save cut short", [&] { fs::resize_file(file, 100); }},
+    };
+    for (const auto& [situation, leave] : situations) {
+        for (const int error : {ENOSPC, EDQUOT, EFBIG}) {
+            SCOPED_TRACE(fmt::format("{}, {}", situation, strerror(error)));
+            for (const fs::path& entry : fs::directory_iterator(folder.Path()))
+                fs::remove_all(entry);
+            fs::copy(kept.Path(), folder.Path());
+            leave();
+            const std::size_t seen = Reports().size();
+            Fail({.call = Call::Write, .calls = FaultyDisk::Lasting, .error = error});
+            ASSERT_NO_THROW(Restart(folder.Path()));
+            EXPECT_EQ(Settings::All(), saved);
+            Play(StepsFailing);
+            const std::vector<std::string> reports = Reports();
+            ASSERT_EQ(reports.size(), seen + 1);
+            EXPECT_THAT(reports.back(), HasSubstr("until there is room"));
+            disk.Heal();
+            Play(StepsUntilRetried);
+            const Save played = Settings::All();
+            EXPECT_EQ(Started(), played);
+            EXPECT_EQ(Aside().size(), situation == situations[2].name ? 1u : 0u);
+            Restart();
+        }
+    }
+}
+
+// The copy may be newer than the save, as when an older save was put back in its place: while how new it is cannot be
+// told, it is left as it is.
+TEST_F(FailingDisk, ACopyThatCannotBeReadIsNeverReplaced) {
+    Settings::SetInt("coins", 1);
+    Restart();
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+    const std::string older = Read(file);
+    for (const int coins : {2, 3}) {
+        Restart(folder.Path());
+        Settings::SetInt("coins", coins);
+        Restart();
+    }
+    fs::copy_file(file, file.string() + ".good", fs::copy_options::overwrite_existing);
+    std::ofstream(file, std::ios::binary) << older;
+    const TemporaryFolder kept;
+    fs::copy(folder.Path(), kept.Path());
+    const auto putBack = [&] {
+        for (const fs::path& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry);
+        fs::copy(kept.Path(), folder.Path());
+    };
+    const std::int64_t before = disk.Count(Call::Open);
     Restart(folder.Path());
-    EXPECT_EQ(Settings::All(), saved);
+    Restart();
+    const std::int64_t opens = disk.Count(Call::Open) - before;
+    for (std::int64_t first = 1; first <= opens; ++first) {
+        SCOPED_TRACE(fmt::format("open {} of {}", first, opens));
+        putBack();
+        Fail({.call = Call::Open, .first = first, .error = ENOSPC});
+        Restart(folder.Path());
+        EXPECT_THAT(Settings::GetInt("coins"), testing::AnyOf(1, 3));
+        Started();
+        EXPECT_EQ(Settings::GetInt("coins"), 3);
+        Restart();
+    }
 }
 
 TEST_F(FailingDisk, AnInterruptedLockIsTakenAgain) {
