@@ -23,6 +23,15 @@ std::string NotAFile(const fs::path& path) {
     return fs::is_directory(path, error) ? "it is a folder" : "it is not a file";
 }
 
+/// What is at `path` when it is no file to read: nothing, or what is not a file.
+std::optional<Finding> NoFileAt(const fs::path& path) {
+    if (!FileCalls::Exists(path))
+        return Finding{};
+    if (!FileCalls::IsFile(path))
+        return Finding{.kind = Finding::Kind::NotAFile, .why = NotAFile(path)};
+    return std::nullopt;
+}
+
 } // namespace
 
 SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
@@ -53,8 +62,9 @@ SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
             Write(values, {}, Scope::Everything, database ? flaw : "");
             Settle();
         } catch (const SaveError& refusal) {
-            startedWithoutRoom = refusal.refusal == Refusal::NoRoom;
-            if (!startedWithoutRoom)
+            if (refusal.refusal == Refusal::NoRoom)
+                roomWanted = refusal;
+            else
                 Log::Notice(refusal.what());
             return;
         }
@@ -94,10 +104,8 @@ SaveDatabase::Contents SaveFile::Start() {
 
 Finding SaveFile::WeighSave(SaveDatabase::Contents& contents) {
     const fs::path& file = folder.File();
-    if (!FileCalls::Exists(file))
-        return {};
-    if (!FileCalls::IsFile(file))
-        return {.kind = Finding::Kind::NotAFile, .why = NotAFile(file)};
+    if (const std::optional<Finding> none = NoFileAt(file))
+        return *none;
     try {
         // A copy exists only after a good start, so a file without the table has lost it.
         database = SaveDatabase::Load(file, FileCalls::Exists(folder.Copy()), contents);
@@ -111,10 +119,8 @@ Finding SaveFile::WeighSave(SaveDatabase::Contents& contents) {
 
 Finding SaveFile::WeighCopy(bool besideASave, SaveDatabase::Contents& contents) {
     const fs::path& copy = folder.Copy();
-    if (!FileCalls::Exists(copy))
-        return {};
-    if (!FileCalls::IsFile(copy))
-        return {.kind = Finding::Kind::NotAFile, .why = NotAFile(copy)};
+    if (const std::optional<Finding> none = NoFileAt(copy))
+        return *none;
     try {
         contents = SaveDatabase::Weigh(copy, true);
         return {.kind = Finding::Kind::Undamaged, .generation = contents.generation};
@@ -171,20 +177,20 @@ void SaveFile::Settle() {
         database->Prepare();
     } catch (const SaveError& refusal) {
         // What was read is played; the file is made ready at the first write that can be made.
-        startedWithoutRoom |= refusal.refusal == Refusal::NoRoom;
-        if (refusal.refusal != Refusal::NoRoom)
+        if (refusal.refusal == Refusal::NoRoom)
+            roomWanted = refusal;
+        else
             Log::Notice(fmt::format("{}: cannot be written just now: {}", folder.File().string(),
                                     refusal.Beside(folder.File())));
         return;
     }
-    KeepCopy();
     // A disk without room for the copy has next to none for the save's writes.
-    startedWithoutRoom |= copyOwed;
+    roomWanted = KeepCopy();
 }
 
-void SaveFile::KeepCopy() {
+std::optional<SaveError> SaveFile::KeepCopy() {
     if (!copyOwed)
-        return;
+        return std::nullopt;
     const fs::path &copy = folder.Copy(), draft = SaveNames::WithSuffix(copy, SaveNames::DraftSuffix);
     try {
         FileCalls::Remove(draft);
@@ -201,10 +207,11 @@ void SaveFile::KeepCopy() {
             // Removed before the next copy is drafted.
         }
         if (refusal.refusal == Refusal::NoRoom)
-            return;
+            return refusal;
         copyOwed = false;
         Log::Notice(fmt::format("{}: cannot keep a copy of the save: {}", copy.string(), refusal.Beside(copy)));
     }
+    return std::nullopt;
 }
 
 void SaveFile::Reopen(const std::string& refusal) {

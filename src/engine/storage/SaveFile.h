@@ -46,8 +46,8 @@ public:
     /// SaveError, naming the file.
     void Flush(const Values& values);
 
-    /// True when the start found too little room on the disk to keep a copy of the save or to make it ready.
-    bool StartedWithoutRoom() const { return startedWithoutRoom; }
+    /// Why the start found too little room on the disk to keep a copy of the save or to make it ready, if it did.
+    const std::optional<SaveError>& StartedWithoutRoom() const { return roomWanted; }
 
 private:
     enum class State { Current, InDoubt, Closed };
@@ -68,8 +68,9 @@ private:
                                   SaveDatabase::Contents& saved, SaveDatabase::Contents& kept);
     /// Makes the file ready for the game's writes and keeps a copy of it, as the plan allows.
     void Settle();
-    /// Replaces the copy by a whole copy of the save, which is Current. A full disk leaves it owed.
-    void KeepCopy();
+    /// Replaces the copy by a whole copy of the save, which is Current, if it is owed. A full disk leaves it owed, and
+    /// its refusal is given.
+    std::optional<SaveError> KeepCopy();
     /// Closed to InDoubt: opens what is at the save's path, moving it aside if it is damaged, or a fresh file.
     void Reopen(const std::string& refusal);
     /// After `refusal`, sets the state that it leaves and gives the error to throw.
@@ -90,7 +91,7 @@ private:
     bool copyOwed = false;
     FileCalls::Identity written;
     FileCalls::Identity writtenLog;
-    bool startedWithoutRoom = false;
+    std::optional<SaveError> roomWanted;
 };
 
 } // namespace engine

@@ -8,6 +8,9 @@
 namespace engine::Settings {
 namespace {
 
+constexpr const char* WaitsForRoom =
+    "Progress cannot be saved until there is room on the disk, and is saved as soon as there is: ";
+
 struct Store {
     SaveFile::Values values;
     std::set<std::string> changed;
@@ -31,9 +34,7 @@ struct Store {
         } catch (const SaveError& error) {
             waitOwed = waitForDisk;
             if (error.refusal == Refusal::NoRoom)
-                Fail(std::string("Progress cannot be saved until there is room on the disk, and is saved as soon "
-                                 "as there is: ") +
-                     error.what());
+                Fail(std::string(WaitsForRoom) + error.what());
             else
                 Fail(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
         }
@@ -111,9 +112,8 @@ void Open(const std::filesystem::path& folder) {
     Store& store = PerRun<Store>();
     store = {};
     store.file = std::make_unique<SaveFile>(folder, store.values);
-    if (store.file->StartedWithoutRoom())
-        store.Fail(folder.string() + ": progress cannot be saved until there is room on the disk, and is saved as "
-                                     "soon as there is");
+    if (const std::optional<SaveError>& refusal = store.file->StartedWithoutRoom())
+        store.Fail(std::string(WaitsForRoom) + refusal->what());
 }
 
 void Commit() {

@@ -204,18 +204,9 @@ TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
     Restart(folder.Path());
     Restart();
     // A game killed inside a large write leaves a hot journal with the pages as they were.
-    if (const pid_t child = fork(); child == 0) {
-        sqlite3* database = nullptr;
-        sqlite3_open(file.c_str(), &database);
-        sqlite3_exec(database,
-                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; "
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
-                     "INSERT INTO settings SELECT 'filler' || i, randomblob(3000) FROM n",
-                     nullptr, nullptr, nullptr);
-        _exit(0);
-    } else {
-        waitpid(child, nullptr, 0);
-    }
+    RunAndDie(file, "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; "
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                    "INSERT INTO settings SELECT 'filler' || i, randomblob(3000) FROM n");
     // Its first page as kept there is damaged, where the journal's checksum does not look.
     const fs::path journal = file.string() + "-journal";
     std::string text = Read(journal);
@@ -312,17 +303,8 @@ TEST_F(SavedProgress, AFileIsWeighedWhereItLiesWithItsLog) {
     const fs::path copy = file.string() + ".good";
     fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
     // A game killed after a commit leaves it in the log.
-    if (const pid_t child = fork(); child == 0) {
-        sqlite3* database = nullptr;
-        sqlite3_open(copy.c_str(), &database);
-        sqlite3_exec(database,
-                     "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
-                     "REPLACE INTO settings VALUES('coins', 99); PRAGMA user_version = 100",
-                     nullptr, nullptr, nullptr);
-        _exit(0);
-    } else {
-        waitpid(child, nullptr, 0);
-    }
+    RunAndDie(copy, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                    "REPLACE INTO settings VALUES('coins', 99); PRAGMA user_version = 100");
     fs::remove(copy.string() + "-shm");
     const std::string foundFile = Read(copy), foundLog = Read(copy.string() + "-wal");
     ASSERT_FALSE(foundLog.empty());
