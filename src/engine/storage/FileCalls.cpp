@@ -103,11 +103,9 @@ Identity Identify(int descriptor, const fs::path& path) {
     return Described(found);
 }
 
-bool Writable(const fs::path& path) {
-    const int error = Judged(Call::Stat, [&] { return access(path.c_str(), W_OK); });
-    if (error != 0 && error != EACCES && error != EROFS && error != EPERM)
-        Fail(path, "cannot be looked at", error);
-    return error == 0;
+void MayWrite(const fs::path& folder) {
+    if (const int error = Judged(Call::Stat, [&] { return access(folder.c_str(), W_OK); }); error != 0)
+        Fail(folder, "cannot be the save folder, as it cannot be written", error);
 }
 
 std::string ReadStart(const fs::path& path, std::size_t bytes) {

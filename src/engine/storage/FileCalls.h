@@ -37,8 +37,8 @@ bool IsFile(const std::filesystem::path& path);
 Identity Identify(const std::filesystem::path& path);
 /// What the open `descriptor` of `path` is.
 Identity Identify(int descriptor, const std::filesystem::path& path);
-/// True when this process may write in `path`.
-bool Writable(const std::filesystem::path& path);
+/// Throws a SaveError, with the reason, unless this process may write in `folder`.
+void MayWrite(const std::filesystem::path& folder);
 /// The first `bytes` of a file, fewer when it is shorter, none when it is missing.
 std::string ReadStart(const std::filesystem::path& path, std::size_t bytes);
 

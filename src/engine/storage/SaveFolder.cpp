@@ -1,7 +1,6 @@
 #include "engine/storage/SaveFolder.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/SaveError.h"
 #include "engine/storage/SaveNames.h"
 
 #include <fmt/format.h>
@@ -18,9 +17,7 @@ class SaveFolder::Lock {
 public:
     explicit Lock(const fs::path& folder) : descriptor(FileCalls::OpenFolder(folder)) {
         try {
-            if (!FileCalls::Writable(folder))
-                throw SaveError(Refusal::Environment, folder, "cannot be the save folder",
-                                "this game may not write in it");
+            FileCalls::MayWrite(folder);
             FileCalls::Lock(descriptor, folder);
             held = FileCalls::Identify(descriptor, folder);
         } catch (...) {
