@@ -191,8 +191,8 @@ void WithCompanions(Way way, const fs::path& file, const fs::path& to) {
 }
 
 int OpenFolder(const fs::path& folder) {
-    std::error_code ignored; // Opening it tells why it cannot be made.
-    fs::create_directories(folder, ignored);
+    std::error_code made;
+    fs::create_directories(folder, made);
     int descriptor = -1;
     if (const int error = Judged(Call::Open,
                                  [&] {
@@ -200,7 +200,8 @@ int OpenFolder(const fs::path& folder) {
                                      return descriptor < 0 ? -1 : 0;
                                  });
         error != 0)
-        Fail(folder, "cannot be the save folder", error);
+        // A folder that is not there says why it could not be made, such as a full disk.
+        Fail(folder, "cannot be the save folder", error == ENOENT && made ? made.value() : error);
     return descriptor;
 }
 
