@@ -191,17 +191,28 @@ void WithCompanions(Way way, const fs::path& file, const fs::path& to) {
 }
 
 int OpenFolder(const fs::path& folder) {
-    std::error_code made;
-    fs::create_directories(folder, made);
     int descriptor = -1;
-    if (const int error = Judged(Call::Open,
-                                 [&] {
-                                     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                                     return descriptor < 0 ? -1 : 0;
-                                 });
-        error != 0)
-        // A folder that is not there says why it could not be made, such as a full disk.
-        Fail(folder, "cannot be the save folder", error == ENOENT && made ? made.value() : error);
+    const auto openFolder = [&] {
+        return Judged(Call::Open, [&] {
+            descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            return descriptor < 0 ? -1 : 0;
+        });
+    };
+    int error = openFolder();
+    if (error == ENOENT) {
+        // Made through the save's disk like any other call, so that a full disk that leaves no room for it answers
+        // "no room" rather than "missing".
+        error = Judged(Call::Open, [&] {
+            std::error_code made;
+            fs::create_directories(folder, made);
+            errno = made.value();
+            return made ? -1 : 0;
+        });
+        if (error == 0)
+            error = openFolder();
+    }
+    if (error != 0)
+        Fail(folder, "cannot be the save folder", error);
     return descriptor;
 }
 

@@ -94,7 +94,17 @@ SaveDatabase::Contents SaveFile::StartWhenItCan() {
 }
 
 SaveDatabase::Contents SaveFile::Start() {
-    folder.Hold();
+    try {
+        folder.Hold();
+    } catch (const SaveError& refusal) {
+        // Of all that holding the folder does, only making it needs room, so there is nothing in it to weigh: the
+        // game plays a fresh save, which the first write that finds room puts there with every key, and a copy of it
+        // beside it.
+        if (refusal.refusal != Refusal::NoRoom || FileCalls::Exists(folder.Path()))
+            throw;
+        copyOwed = true;
+        return {};
+    }
     folder.MoveOddCompanionsAside();
     SaveDatabase::Contents saved, kept;
     const Finding save = WeighSave(saved);

@@ -25,10 +25,10 @@ namespace engine {
 /// from what they hold: newest is the highest generation, which each file keeps in its header. Each run of the game
 /// writes one above that of the file it started from, so that the save it writes is newer than the copy made at its
 /// start. A file that cannot be looked at or read just now is tried again as SaveRetry says, and then the start is
-/// refused, every file left as it is. A full disk never refuses a start: the game plays on from what it read, and
-/// the first write that finds room writes every key. Where the plan allows it, a copy of the save takes the copy's
-/// place once the save is whole: at the start, or else at the first write of every key or wait for the disk that
-/// finds room for it.
+/// refused, every file left as it is. A full disk never refuses a start: the game plays on from what it read, or from
+/// a fresh save when there was no room to make the folder, and the first write that finds room writes every key. Where
+/// the plan allows it, a copy of the save takes the copy's place once the save is whole: at the start, or else at the
+/// first write of every key or wait for the disk that finds room for it.
 class SaveFile {
 public:
     using Values = SaveDatabase::Values;

@@ -17,11 +17,12 @@ public:
     SaveFolder(const SaveFolder&) = delete;
     ~SaveFolder();
 
+    const std::filesystem::path& Path() const { return folder; }
     const std::filesystem::path& File() const { return file; }
     const std::filesystem::path& Copy() const { return copy; }
     /// Makes the folder if it is missing, and holds it; when the folder held is no longer at its path, as when it
     /// was removed and made again, holds the new one, which is made before the old one is let go. Throws a SaveError,
-    /// of AnotherGame when another game holds the folder.
+    /// of AnotherGame when another game holds the folder, and of NoRoom when it cannot be made for want of room.
     void Hold();
 
     /// A companion that is not a file holds nothing of the save and would keep it from opening: each is moved aside

@@ -298,6 +298,25 @@ TEST_F(FailingDisk, AFullDiskNeverRefusesAStartAndEveryKindOfNoRoomIsOne) {
     }
 }
 
+// A first start on a disk without room even for the save folder plays a fresh save, and keeps it once there is room.
+TEST_F(FailingDisk, AFolderThatCannotBeMadeForWantOfRoomIsMadeWithAllProgressOnceThereIsRoom) {
+    Restart();
+    fs::remove_all(folder.Path());
+    const std::size_t seen = Reports().size();
+    Fail({.call = Call::Open, .calls = FaultyDisk::Lasting, .error = ENOSPC});
+    ASSERT_NO_THROW(Restart(folder.Path()));
+    EXPECT_TRUE(Settings::All().empty());
+    Play(StepsFailing);
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), seen + 1);
+    EXPECT_THAT(reports.back(), testing::AllOf(HasSubstr("until there is room"), HasSubstr("the disk is full")));
+    disk.Heal();
+    Play(StepsUntilRetried);
+    const Save played = Settings::All();
+    EXPECT_EQ(Started(), played);
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "progress.db.good"));
+}
+
 // The copy may be newer than the save, as when an older save was put back in its place: while how new it is cannot be
 // told, it is left as it is.
 TEST_F(FailingDisk, ACopyThatCannotBeReadIsNeverReplaced) {
