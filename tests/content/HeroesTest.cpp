@@ -86,7 +86,7 @@ TEST_F(HeroesTest, EveryHeroPlaysItsIntroAndStaysWhereTheLabPutsIt) {
     for (const Ref<HeroData>& data : Catalogue().AllHeroes()) {
         SCOPED_TRACE(data->Name());
         Hero& figure = Instantiate(*data->HeroPrefab(), pedestal);
-        auto* intro = Content::LoadResource<AnimatorController>("IntroAnimations/" + data->IntroAnimController());
+        auto* intro = Content::LoadResource<AnimatorController>(data->IntroResource());
         ASSERT_TRUE(intro);
         figure.GetAnimator()->SetController(intro);
         RunSeconds(3.5f);
@@ -102,13 +102,17 @@ TEST_F(HeroesTest, EveryHeroKillsWithItsBasicAndItsSpecialAttack) {
             Begin(*data);
             hero->Require<Player>().SetCanAutoAttack(false);
             RunFrames(2);
-            target->SetHealth(data->AttackDamage() * 2);
+            const int needed = data->AttackDamage() * 2;
+            target->SetHealth(needed);
             for (int blow = 0; blow < (special ? 1 : 2); ++blow) {
                 special ? hero->SwipeAttack() : static_cast<void>(hero->BasicAttack());
                 RunSeconds(data->AttackPeriod() + 0.1f);
             }
             RunSeconds(2);
-            EXPECT_TRUE(!target || !target->IsAlive());
+            EXPECT_TRUE(!target || !target->IsAlive())
+                << data->Name() << "'s " << (special ? "special attack" : "two basic attacks") << " dealt "
+                << needed - target->Health() << " of the " << needed << " that a target " << target->Position().z
+                << " m ahead needed; the hero is at " << data->Place();
             EXPECT_FALSE(hero->UsingSpecialAttack());
             EXPECT_EQ(hero->Health(), hero->MaxHealth());
         }

@@ -1,0 +1,31 @@
+#include "core/config/CatalogueChecks.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+using namespace engine;
+
+namespace CatalogueChecks {
+
+void RequireListedOnce(const std::vector<Listed>& listed) {
+    std::map<const Asset*, const Node*> first;
+    for (const Listed& each : listed)
+        if (const auto [earlier, isNew] = first.try_emplace(each.entry, &each.written); !isNew)
+            each.written.Fail(
+                fmt::format("'{}' is listed twice: it is also at {}", each.entry->Path(), earlier->second->Place()));
+}
+
+void RequireOwnIdentity(const std::vector<Listed>& listed, const std::function<std::string(const Asset&)>& identity,
+                        const std::string& what, const std::string& why) {
+    std::map<std::string, const Asset*> owners;
+    for (const Listed& each : listed) {
+        const auto [owner, isNew] = owners.try_emplace(identity(*each.entry), each.entry);
+        if (!isNew && owner->second != each.entry)
+            throw ContentError(fmt::format("{}: {} has the {} '{}', as {} at {} has; {}", each.entry->Place(),
+                                           each.entry->Path(), what, owner->first, owner->second->Path(),
+                                           owner->second->Place(), why));
+    }
+}
+
+} // namespace CatalogueChecks
