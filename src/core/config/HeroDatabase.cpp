@@ -34,6 +34,7 @@ void HeroDatabase::CheckWritten(const Node& fields) const {
     CatalogueChecks::AddListed(listed, heroes, fields["heroes"]);
     CatalogueChecks::AddListed(listed, specialHeroes, fields["specialHeroes"]);
     CatalogueChecks::RequireListedOnce(listed);
+    CatalogueChecks::RequireSetsListedWhole(listed, Path());
     const auto hero = [](const Asset& entry) -> const HeroData& { return static_cast<const HeroData&>(entry); };
     CatalogueChecks::RequireOwnIdentity(
         listed, [&](const Asset& entry) { return hero(entry).PrefKey(); }, "key",

@@ -68,6 +68,7 @@ void MaterialDatabase::CheckWritten(const Node& fields) const {
     CatalogueChecks::AddListed(listed, elements, fields["elements"]);
     CatalogueChecks::AddListed(listed, bodyParts, fields["bodyParts"]);
     CatalogueChecks::RequireListedOnce(listed);
+    CatalogueChecks::RequireSetsListedWhole(listed, Path());
     CatalogueChecks::RequireOwnIdentity(
         listed, [](const Asset& entry) { return static_cast<const MaterialBase&>(entry).PrefKey(); }, "key",
         "a player's unlock is saved under it");
