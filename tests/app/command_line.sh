@@ -53,6 +53,7 @@ refused 'matches none of the rows' "$bench" --benchmark_filter=NoSuch
 refused "--shots: cannot make the folder '/proc/nope'" "$playtest" campaign --shots /proc/nope
 refused "--shots: cannot make the folder '/dev/null/shots'" "$playtest" script "$checkout/tests/playtests/store.play" --shots /dev/null/shots
 refused "--only: no file in content/ starts with 'nosuchdir'" "$playtest" mutate --count 1 --only nosuchdir
+refused "--save-dir: cannot make the folder '/proc/nope'" "$playtest" monkey --frames 1 --save-dir /proc/nope
 refused "'--fast' is not an option" "$checkout/check" --fast
 JOBS=0 refused 'JOBS must be a whole number of 1 or more' "$checkout/check"
 refused "'missing.cpp' does not exist" "$checkout/scripts/tidy" missing.cpp

@@ -28,6 +28,7 @@ void AddSeedOption(CLI::App& command, std::uint64_t& seed, const char* descripti
 
 void AddSessionOptions(CLI::App& command, Session::Options& options) {
     command.add_option("--save-dir", options.saveDir, "Folder in which the save is kept; by default nothing is kept")
+        ->check(CommandLine::WritableFolder())
         ->type_name("DIR");
     AddSeedOption(command, options.seed, "Fixes all chance");
     AddSizeOption(command, options.size);
