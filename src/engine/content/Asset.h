@@ -14,7 +14,7 @@ public:
     std::string Path() const override { return path; }
     void SetPath(std::string newPath) { path = std::move(newPath); }
     /// "content/file:line" where it is written; empty for one made in code.
-    const std::string& Place() const { return place; }
+    std::string Place() const;
 
 private:
     friend class ContentLibrary;
@@ -28,7 +28,6 @@ private:
     virtual void OnFileRead(const std::string& /*text*/) {}
 
     std::string path;
-    std::string place;
 };
 
 /// The text of a ".txt" file.

@@ -95,7 +95,17 @@ Object& ContentLibrary::Keep(const std::string& path, std::unique_ptr<Object> lo
 }
 
 void ContentLibrary::Unload(const Object& loaded) {
+    std::erase_if(places, [target = &loaded](const auto& entry) { return entry.first == target; });
     std::erase_if(objects, [target = &loaded](const auto& entry) { return entry.second.get() == target; });
+}
+
+std::string ContentLibrary::PlaceOf(const Asset& asset) const {
+    const auto found = places.find(&asset);
+    return found == places.end() ? "" : found->second;
+}
+
+std::string Asset::Place() const {
+    return ContentLibrary::Current().PlaceOf(*this);
 }
 
 void ContentLibrary::Transaction(const std::function<void()>& load) {
@@ -110,8 +120,11 @@ void ContentLibrary::Transaction(const std::function<void()>& load) {
     } catch (...) {
         if (--depth == 0) {
             checks.clear();
-            for (const std::string& path : std::exchange(uncommitted, {}))
+            for (const std::string& path : std::exchange(uncommitted, {})) {
+                if (const auto* asset = dynamic_cast<const Asset*>(Find(path)))
+                    places.erase(asset);
                 objects.erase(path);
+            }
         }
         throw;
     }
@@ -126,7 +139,7 @@ Asset& ContentLibrary::Build(const std::string& key, const std::string& path, co
     const TypeInfo& type = AssetType(fields, kind);
     auto& asset = static_cast<Asset&>(Keep(key, CreateAsset(type, fields)));
     asset.SetPath(path);
-    asset.place = fields.Place();
+    places[&asset] = fields.Place();
     try {
         type.ReadFields(static_cast<Object*>(&asset), fields, {}, type.FindField("type") ? "" : "type");
         Finish(asset, fields.Place(), nullptr);
@@ -147,8 +160,8 @@ Asset* ContentLibrary::LoadFile(const std::string& path, const ObjectKind& kind)
         return nullptr;
     auto& asset = static_cast<Asset&>(Keep(path, CreateAsset(kind.described(), {})));
     asset.SetPath(path);
-    asset.place = "content/" + file + ":1";
-    Finish(asset, asset.place, &*text);
+    const std::string& place = places[&asset] = "content/" + file + ":1";
+    Finish(asset, place, &*text);
     return &asset;
 }
 
