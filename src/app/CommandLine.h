@@ -3,16 +3,22 @@
 // The conventions that the game's and the tools' command lines share: a usage error exits with status 2 and names
 // what was wrong; help and the version go to standard output and exit 0; numbers are held to the range that makes
 // sense for them. A new number option comes from `AddNumber` (or takes `AtLeast`), a path is `->type_name("PATH")` or
-// "DIR", and a new program parses through `ParseCommandLine`.
+// "DIR", a folder to write in is checked by `WritableFolder` before anything runs, and a new program parses through
+// `ParseCommandLine`.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace CommandLine {
 
@@ -46,6 +52,24 @@ CLI::Option* AddNumber(CLI::App& command, const std::string& name, Number& numbe
 /// A file that must exist, without the validator's word in the help.
 inline CLI::Validator ExistingFile() {
     return CLI::ExistingFile.description("");
+}
+
+/// A folder that the program writes into: made when it is missing, and refused with the system's reason when it
+/// cannot be made or written, so that a long run is not stopped at its first file.
+inline CLI::Validator WritableFolder() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::error_code error;
+            std::filesystem::create_directories(text, error);
+            if (error)
+                return fmt::format("cannot make the folder '{}': {}", text, error.message());
+            if (!std::filesystem::is_directory(text, error))
+                return fmt::format("'{}' is not a folder", text);
+            if (::access(text.c_str(), W_OK | X_OK) != 0)
+                return fmt::format("cannot write in the folder '{}': {}", text, std::strerror(errno));
+            return "";
+        },
+        "");
 }
 
 /// The names of the subcommands, as the help lists them.

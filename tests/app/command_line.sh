@@ -48,6 +48,12 @@ refused '--size' "$playtest" campaign --size 5x5
 refused '--bogus' "$torvane" --bogus
 refused '--size' "$torvane" --size wide
 refused '--benchmark_nothing' "$bench" --benchmark_nothing
+refused 'matches none of the rows' "$bench" --benchmark_filter=NoSuch
+# A folder that cannot be written, or a choice of files that holds none, is refused before the first frame.
+refused "--shots: cannot make the folder '/proc/nope'" "$playtest" campaign --shots /proc/nope
+refused "--shots: cannot make the folder '/dev/null/shots'" "$playtest" script "$checkout/tests/playtests/store.play" --shots /dev/null/shots
+refused "--only: no file in content/ starts with 'nosuchdir'" "$playtest" mutate --count 1 --only nosuchdir
+refused "--save-dir: cannot make the folder '/proc/nope'" "$playtest" monkey --frames 1 --save-dir /proc/nope
 refused "'--fast' is not an option" "$checkout/check" --fast
 JOBS=0 refused 'JOBS must be a whole number of 1 or more' "$checkout/check"
 refused "'missing.cpp' does not exist" "$checkout/scripts/tidy" missing.cpp
@@ -75,8 +81,16 @@ grep -q 'FILE PATH REQUIRED *The script to play' <("$playtest" script --help) ||
 for row in BareLibraries CrowdedBattle SceneReload DrawnBattle BattleOpening docs/performance.md; do
     grep -q "$row" out || fail "bench --help does not speak of $row"
 done
-"$checkout/check" --help >out 2>errors || fail "./check --help did not exit 0"
+# The help of ./play and ./check installs and builds nothing: what they would run first fails here.
+mkdir tripwires
+for program in dpkg-query apt-get sudo cmake ctest; do
+    printf '#!/bin/sh\necho "%s was run" >&2\nexit 97\n' "$program" >"tripwires/$program"
+    chmod +x "tripwires/$program"
+done
+PATH=$work/tripwires:$PATH "$checkout/check" --help >out 2>errors || fail "./check --help did not exit 0"
 grep -q -- '--all .*format' out && grep -q 'JOBS' out || fail "./check --help does not say what --all adds or JOBS"
+PATH=$work/tripwires:$PATH "$checkout/play" --help >out 2>errors || fail "./play --help did not exit 0"
+[[ ! -s errors ]] && grep -q 'usage: ./play' out || fail "./play --help did not print its help alone"
 "$checkout/scripts/tidy" --help >out 2>errors && grep -q JOBS out || fail "scripts/tidy --help did not exit 0 with JOBS"
 
 # A script's screenshots go to the folder that the tool names, never into the folder it is played from.

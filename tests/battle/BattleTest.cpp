@@ -100,7 +100,7 @@ void BattleTest::WriteFixtures() {
     Write("test/enemy_database", "{type: EnemyDatabase, enemies: [test/enemies/target, test/enemies/boss]}");
     Write(
         "test/hero",
-        R"({type: HeroData, heroPrefab: templates/test/figures/hero, prefKey: Tester, reqBodyPart: catalogue/materials/eyes,
+        R"({type: HeroData, heroPrefab: templates/test/figures/hero, prefKey: Tester, displayName: Tester, reqBodyPart: catalogue/materials/eyes,
         reqElementType: catalogue/materials/fire, isRange: true, health: 50, attackDamage: 10, movementSpeed: 5,
         attackRangeRadius: 5, attackPeriod: 0.25, projectile: templates/test/figures/shot})");
     // Every wave has a budget of 10.

@@ -69,7 +69,7 @@ protected:
 TEST_F(HeroesTest, EveryPairMakesOneHeroWithWhatTheRulesNeed) {
     std::set<std::string> pairs, keys;
     for (const Ref<HeroData>& data : Catalogue().AllHeroes()) {
-        SCOPED_TRACE(data->Name());
+        SCOPED_TRACE(data->Name() + ", written at " + data->Place());
         EXPECT_TRUE(pairs.insert(data->ReqBodyPart()->Name() + data->ReqElementType()->Name()).second);
         EXPECT_TRUE(keys.insert(data->PrefKey()).second);
         const Hero& prefab = *data->HeroPrefab();
@@ -84,9 +84,9 @@ TEST_F(HeroesTest, EveryPairMakesOneHeroWithWhatTheRulesNeed) {
 TEST_F(HeroesTest, EveryHeroPlaysItsIntroAndStaysWhereTheLabPutsIt) {
     const Vec3 pedestal(0, 5, 0);
     for (const Ref<HeroData>& data : Catalogue().AllHeroes()) {
-        SCOPED_TRACE(data->Name());
+        SCOPED_TRACE(data->Name() + ", written at " + data->Place());
         Hero& figure = Instantiate(*data->HeroPrefab(), pedestal);
-        auto* intro = Content::LoadResource<AnimatorController>("IntroAnimations/" + data->IntroAnimController());
+        auto* intro = Content::LoadResource<AnimatorController>(data->IntroResource());
         ASSERT_TRUE(intro);
         figure.GetAnimator()->SetController(intro);
         RunSeconds(3.5f);
@@ -102,13 +102,17 @@ TEST_F(HeroesTest, EveryHeroKillsWithItsBasicAndItsSpecialAttack) {
             Begin(*data);
             hero->Require<Player>().SetCanAutoAttack(false);
             RunFrames(2);
-            target->SetHealth(data->AttackDamage() * 2);
+            const int needed = data->AttackDamage() * 2;
+            target->SetHealth(needed);
             for (int blow = 0; blow < (special ? 1 : 2); ++blow) {
                 special ? hero->SwipeAttack() : static_cast<void>(hero->BasicAttack());
                 RunSeconds(data->AttackPeriod() + 0.1f);
             }
             RunSeconds(2);
-            EXPECT_TRUE(!target || !target->IsAlive());
+            EXPECT_TRUE(!target || !target->IsAlive())
+                << data->Name() << "'s " << (special ? "special attack" : "two basic attacks") << " dealt "
+                << needed - target->Health() << " of the " << needed << " that a target " << target->Position().z
+                << " m ahead needed; the hero is at " << data->Place();
             EXPECT_FALSE(hero->UsingSpecialAttack());
             EXPECT_EQ(hero->Health(), hero->MaxHealth());
         }
@@ -116,17 +120,19 @@ TEST_F(HeroesTest, EveryHeroKillsWithItsBasicAndItsSpecialAttack) {
 }
 
 TEST_F(HeroesTest, NoHeroFallsFarBehindTheOthers) {
-    std::map<std::string, float> dealt;
+    std::vector<std::pair<const HeroData*, float>> dealt;
     float average = 0;
     for (const Ref<HeroData>& data : Catalogue().AllHeroes()) {
         Begin(*data);
         RunSeconds(20);
         const auto damage = static_cast<float>(target->MaxHealth() - target->Health());
-        dealt[data->Name()] = damage;
+        dealt.emplace_back(data.Get(), damage);
         average += damage / static_cast<float>(Catalogue().AllHeroes().size());
     }
-    for (const auto& [name, damage] : dealt)
-        EXPECT_NEAR(damage / average, 1, 0.5f) << name;
+    for (const auto& [data, damage] : dealt)
+        EXPECT_NEAR(damage / average, 1, 0.5f)
+            << data->Name() << " dealt " << damage << " in 20 s, where the heroes' average is " << average
+            << "; it is written at " << data->Place();
 }
 
 } // namespace

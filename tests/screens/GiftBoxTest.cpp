@@ -84,10 +84,13 @@ TEST_F(GiftBoxTest, SpareCardsAreHiddenAndEvenAnEmptyBoxCloses) {
 }
 
 TEST_F(GiftBoxTest, AHeroCardWithNoHeroToGivePaysCoins) {
+    // Files of their own, since a catalogue that lists some entries of a set must list them all.
+    Write("test/sizzlewag", "extends: catalogue/heroes/sizzlewag");
+    Write("test/optico", "extends: catalogue/heroes/optico");
     Write("catalogue/hero_database", R"(
         type: HeroDatabase
-        heroes: [catalogue/heroes/sizzlewag]
-        specialHeroes: [catalogue/heroes/optico])");
+        heroes: [test/sizzlewag]
+        specialHeroes: [test/optico])");
     Begin();
     TakeAll({Gift::Hero});
     EXPECT_GE(Coins(), 100);

@@ -17,6 +17,7 @@ CatalogueTest::CatalogueTest() {
         shared:
           type: HeroData
           prefKey: "${part}_${element}"
+          displayName: "${part}_${element}"
           reqBodyPart: "test/materials/${part}"
           reqElementType: "test/materials/${element}"
           unlockHQType: Tower

@@ -266,12 +266,18 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Run 'bench --help' for more.\n");
         return CommandLine::UsageError;
     }
+    std::size_t matched = 0;
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        matched = benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
         return EXIT_FAILURE;
     }
     benchmark::Shutdown();
+    if (matched == 0) {
+        // A filter that matches no row is a slip in the command line, and a run of nothing would pass for a good one.
+        fmt::print(stderr, "bench: --benchmark_filter matches none of the rows. Run 'bench --help' for them.\n");
+        return CommandLine::UsageError;
+    }
     return Failures::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

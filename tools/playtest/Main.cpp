@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/SizeOption.h"
 #include "engine/base/Failures.h"
+#include "engine/content/Content.h"
 #include "engine/storage/FaultyDisk.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Campaign.h"
@@ -27,6 +28,7 @@ void AddSeedOption(CLI::App& command, std::uint64_t& seed, const char* descripti
 
 void AddSessionOptions(CLI::App& command, Session::Options& options) {
     command.add_option("--save-dir", options.saveDir, "Folder in which the save is kept; by default nothing is kept")
+        ->check(CommandLine::WritableFolder())
         ->type_name("DIR");
     AddSeedOption(command, options.seed, "Fixes all chance");
     AddSizeOption(command, options.size);
@@ -118,6 +120,12 @@ int TryMutations(std::uint64_t seed, int count, const std::string& only, Report&
     report["ran"] = tally.ran;
     report["ran_with_exceptions"] = tally.ranWithExceptions;
     report["unwinnable"] = tally.unwinnable;
+    for (const auto& [kind, outcomes] : tally.byKind)
+        report["kinds"][kind] = {{"refused", outcomes.refused},
+                                 {"ran", outcomes.ran},
+                                 {"ran_with_exceptions", outcomes.ranWithExceptions},
+                                 {"unwinnable", outcomes.unwinnable},
+                                 {"faults", outcomes.faults}};
     return errors + tally.faults;
 }
 
@@ -159,6 +167,7 @@ int main(int argc, char** argv) {
                     fmt::format("Folder for the screenshots that the script names with a relative path, and for the "
                                 "bot's during 'win'; by default {}, without the bot's. Each is printed as it is saved",
                                 Script::DefaultShotsFolder().string()))
+        ->check(CommandLine::WritableFolder())
         ->type_name("DIR");
 
     CLI::App& campaign = *app.add_subcommand("campaign", "A bot plays on from whatever the save holds")->footer("");
@@ -172,6 +181,7 @@ int main(int argc, char** argv) {
     campaign
         .add_option("--shots", plan.shotsDir,
                     "Folder for each distinct screen and moments of each battle; none by default")
+        ->check(CommandLine::WritableFolder())
         ->type_name("DIR");
     campaign
         .add_option("--aim", aim,
@@ -189,7 +199,15 @@ int main(int argc, char** argv) {
 
     CLI::App& killing = *app.add_subcommand("kill", "Kills campaigns with SIGKILL and checks that nothing is lost");
     CLI::App& mutating = *app.add_subcommand("mutate", "Damages copies of content files, which must not crash it");
-    mutating.add_option("--only", only, "Only the files whose path in content/ starts with this")->type_name("PATH");
+    mutating.add_option("--only", only, "Only the files whose path in content/ starts with this")
+        ->check(CLI::Validator(
+            [](const std::string& prefix) {
+                return MutationTrial::FilesIn(engine::Content::FindFolder(), prefix).empty()
+                           ? fmt::format("no file in content/ starts with '{}'", prefix)
+                           : "";
+            },
+            ""))
+        ->type_name("PATH");
     CLI::App& faulting =
         *app.add_subcommand("faults", "Plays campaigns on a disk that fails at the Nth call; nothing may be lost");
     AddNumber(faulting, "--battles", faultBattles, "How many battles each campaign plays", 1)->required();

@@ -17,7 +17,7 @@ void LootInfo::Describe(TypeBuilder<LootInfo>& type) {
 void LootInfo::Read(const Node& node, const ReadContext& context) {
     TypeOf<LootInfo>().ReadFields(this, node, context);
     if (std::max(minAmt, maxAmt) > SpawnLimit)
-        node.Fail(fmt::format("minAmt and maxAmt can be at most {}", SpawnLimit));
+        node.Fail(fmt::format("'minAmt' and 'maxAmt' can be at most {}, not {} and {}", SpawnLimit, minAmt, maxAmt));
 }
 
 void LootInfo::Drop(const Vec3& position) const {

@@ -1,11 +1,19 @@
 #include "core/config/EnemyDatabase.h"
 
+#include "core/config/CatalogueChecks.h"
 #include "lab/headquarters/HeroHqController.h"
 
 using namespace engine;
 
 void EnemyDatabase::Describe(TypeBuilder<EnemyDatabase>& type) {
     type.Field("enemies", &EnemyDatabase::enemies);
+}
+
+void EnemyDatabase::CheckWritten(const Node& fields) const {
+    std::vector<CatalogueChecks::Listed> listed;
+    CatalogueChecks::AddListed(listed, enemies, fields["enemies"]);
+    CatalogueChecks::RequireListedOnce(listed);
+    CatalogueChecks::RequireSetsListedWhole(listed, Path());
 }
 
 EnemyList EnemyDatabase::GetEnemyList(HeadQuarterType hqType, EnemyType type) const {

@@ -15,5 +15,8 @@ public:
     EnemyList GetEnemyListFromCurrentHq(EnemyType type) const;
 
 private:
+    /// Each enemy is listed once, and none of a set it lists from is left out.
+    void CheckWritten(const engine::Node& fields) const override;
+
     EnemyList enemies;
 };

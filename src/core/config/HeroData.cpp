@@ -3,16 +3,40 @@
 #include "battle/actors/Hero.h"
 #include "battle/weapons/Projectile.h"
 #include "core/config/MaterialBase.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/content/Content.h"
 #include "engine/render/Sprite.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 using namespace engine;
+
+namespace {
+
+constexpr const char* IntroFolder = "IntroAnimations/";
+
+/// A hero without its intro would fuse and stand still in the lab.
+void RequireIntro(const std::string& name) {
+    const std::string resource = IntroFolder + name;
+    if (!Content::Exists("resources/" + resource))
+        throw std::invalid_argument(fmt::format("there is no lab intro 'resources/{}'", resource));
+    if (!Content::LoadResource<AnimatorController>(resource))
+        throw std::invalid_argument(fmt::format("'resources/{}' is no AnimatorController", resource));
+}
+
+} // namespace
 
 void HeroData::Describe(TypeBuilder<HeroData>& type) {
     type.Field("heroPrefab", &HeroData::heroPrefab)
         .Required("prefKey", &HeroData::prefKey)
+        .NotEmpty()
         .Field("displayName", &HeroData::displayName)
+        .NotEmpty()
         .Field("introAnimController", &HeroData::introAnimController)
         .Limit(FieldLimit::InsideFolder)
+        .CheckedBy(RequireIntro)
         .Required("reqBodyPart", &HeroData::reqBodyPart)
         .Required("reqElementType", &HeroData::reqElementType)
         .Field("animTrigger", &HeroData::animTrigger)
@@ -33,6 +57,10 @@ void HeroData::Describe(TypeBuilder<HeroData>& type) {
         .Field("attackPeriod", &HeroData::attackPeriod)
         .Limit(FieldLimit::Positive)
         .Field("projectile", &HeroData::projectile);
+}
+
+std::string HeroData::IntroResource() const {
+    return IntroFolder + introAnimController;
 }
 
 bool HeroData::IsMadeWith(const MaterialBase& material) const {

@@ -24,6 +24,8 @@ public:
     const std::string& DisplayName() const { return displayName; }
     /// The name of its lab intro among the resources under "IntroAnimations/".
     const std::string& IntroAnimController() const { return introAnimController; }
+    /// The resource path of its lab intro, which loading has found.
+    std::string IntroResource() const;
     engine::Ref<BodyPartType> ReqBodyPart() const { return reqBodyPart; }
     engine::Ref<ElementType> ReqElementType() const { return reqElementType; }
     /// The material is one of its two.

@@ -1,5 +1,6 @@
 #include "core/config/HeroDatabase.h"
 
+#include "core/config/CatalogueChecks.h"
 #include "core/config/MaterialBase.h"
 #include "core/progress/PrefsManager.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -26,6 +27,24 @@ void HeroDatabase::Describe(TypeBuilder<HeroDatabase>& type) {
         .Field("searchBodyPartType", &HeroDatabase::searchBodyPartType)
         .Field("searchElementType", &HeroDatabase::searchElementType)
         .Field("searchHQUpgradeType", &HeroDatabase::searchHQUpgradeType);
+}
+
+void HeroDatabase::CheckWritten(const Node& fields) const {
+    std::vector<CatalogueChecks::Listed> listed;
+    CatalogueChecks::AddListed(listed, heroes, fields["heroes"]);
+    CatalogueChecks::AddListed(listed, specialHeroes, fields["specialHeroes"]);
+    CatalogueChecks::RequireListedOnce(listed);
+    CatalogueChecks::RequireSetsListedWhole(listed, Path());
+    const auto hero = [](const Asset& entry) -> const HeroData& { return static_cast<const HeroData&>(entry); };
+    CatalogueChecks::RequireOwnIdentity(
+        listed, [&](const Asset& entry) { return hero(entry).PrefKey(); }, "key",
+        "a player's saved card belongs to one hero");
+    CatalogueChecks::RequireOwnIdentity(
+        listed,
+        [&](const Asset& entry) {
+            return hero(entry).ReqBodyPart()->Path() + " with " + hero(entry).ReqElementType()->Path();
+        },
+        "pair", "the lab fuses a pair into one hero");
 }
 
 HeroList HeroDatabase::AllHeroes() const {

@@ -25,6 +25,9 @@ public:
     const HeroList& Results() const { return results; }
 
 private:
+    /// Each hero is listed once, and has a key and a pair of its own.
+    void CheckWritten(const engine::Node& fields) const override;
+
     HeroList heroes;
     HeroList specialHeroes;
     engine::Ref<BodyPartType> searchBodyPartType;

@@ -31,5 +31,8 @@ public:
     const std::vector<StoreProduct>& Products() const { return products; }
 
 private:
+    /// Each product has an identifier of its own, by which the store sells it and keeps its sales.
+    void CheckWritten(const engine::Node& fields) const override;
+
     std::vector<StoreProduct> products;
 };

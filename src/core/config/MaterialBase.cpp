@@ -7,6 +7,7 @@ using namespace engine;
 
 void MaterialBase::Describe(TypeBuilder<MaterialBase>& type) {
     type.Required("prefKey", &MaterialBase::prefKey)
+        .NotEmpty()
         .Field("prefab", &MaterialBase::prefab)
         .Field("sprite", &MaterialBase::sprite);
 }

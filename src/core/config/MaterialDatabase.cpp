@@ -1,5 +1,6 @@
 #include "core/config/MaterialDatabase.h"
 
+#include "core/config/CatalogueChecks.h"
 #include "core/config/ConfigLibrary.h"
 #include "core/config/HeroDatabase.h"
 #include "core/progress/PrefsManager.h"
@@ -60,6 +61,17 @@ void MaterialDatabase::Describe(TypeBuilder<MaterialDatabase>& type) {
         .NotEmpty()
         .Field("bodyParts", &MaterialDatabase::bodyParts)
         .NotEmpty();
+}
+
+void MaterialDatabase::CheckWritten(const Node& fields) const {
+    std::vector<CatalogueChecks::Listed> listed;
+    CatalogueChecks::AddListed(listed, elements, fields["elements"]);
+    CatalogueChecks::AddListed(listed, bodyParts, fields["bodyParts"]);
+    CatalogueChecks::RequireListedOnce(listed);
+    CatalogueChecks::RequireSetsListedWhole(listed, Path());
+    CatalogueChecks::RequireOwnIdentity(
+        listed, [](const Asset& entry) { return static_cast<const MaterialBase&>(entry).PrefKey(); }, "key",
+        "a player's unlock is saved under it");
 }
 
 void MaterialDatabase::UpdateMaterialAvailability() {

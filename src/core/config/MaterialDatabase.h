@@ -30,6 +30,9 @@ public:
     BodyPartList GetAllowedElementMixers(const ElementType& typeEnum) const;
 
 private:
+    /// Each material is listed once, and has a key of its own.
+    void CheckWritten(const engine::Node& fields) const override;
+
     engine::Ref<BodyPartType> obEyes;
     engine::Ref<ElementType> obFireGem;
     ElementList elements;

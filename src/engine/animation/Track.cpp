@@ -54,7 +54,7 @@ void Track::ReadKeys(const Node& node, Ease ease) {
         if (space != std::string::npos)
             ReadValue(key.ease, value.WithText(when.substr(space + 1)));
         if (key.time < 0 || (!keys.empty() && key.time <= keys.back().time))
-            value.Fail("the times of keys must rise from 0");
+            value.Fail(fmt::format("the times of keys must rise from 0, and {} does not", key.time));
         keys.push_back(key);
     }
     if (keys.empty() || keys.front().time > 0)

@@ -29,6 +29,17 @@ const TypeInfo& AssetType(const Node& fields, const ObjectKind& kind) {
     return *type;
 }
 
+/// The asset's document with what it extends, naming the asset in an error, since the slip may lie in what it shares.
+Node Expanded(const std::string& path, const Node& usedAt) {
+    try {
+        return Extending::ExpandDocument(path, usedAt);
+    } catch (const ContentError& error) {
+        if (!ContentFolder::Current().Find(path))
+            throw;
+        throw ContentError(fmt::format("{}\n  in {}", error.what(), path));
+    }
+}
+
 Asset& Expect(Object& object, const ObjectKind& kind, const Node& usedAt) {
     if (!kind.accepts(object))
         usedAt.Fail(fmt::format("'{}' is no {}", object.Path(), NameOf(kind.type)));
@@ -47,7 +58,7 @@ Asset& ContentLibrary::LoadAsset(const std::string& path, const ObjectKind& kind
         Transaction([&] {
             asset = LoadFile(path, kind);
             if (!asset)
-                asset = &Build(path, path, Extending::ExpandDocument(path, usedAt), kind);
+                asset = &Build(path, path, Expanded(path, usedAt), kind);
         });
     return Expect(*asset, kind, usedAt);
 }
@@ -84,7 +95,17 @@ Object& ContentLibrary::Keep(const std::string& path, std::unique_ptr<Object> lo
 }
 
 void ContentLibrary::Unload(const Object& loaded) {
+    std::erase_if(places, [target = &loaded](const auto& entry) { return entry.first == target; });
     std::erase_if(objects, [target = &loaded](const auto& entry) { return entry.second.get() == target; });
+}
+
+std::string ContentLibrary::PlaceOf(const Asset& asset) const {
+    const auto found = places.find(&asset);
+    return found == places.end() ? "" : found->second;
+}
+
+std::string Asset::Place() const {
+    return ContentLibrary::Current().PlaceOf(*this);
 }
 
 void ContentLibrary::Transaction(const std::function<void()>& load) {
@@ -99,8 +120,11 @@ void ContentLibrary::Transaction(const std::function<void()>& load) {
     } catch (...) {
         if (--depth == 0) {
             checks.clear();
-            for (const std::string& path : std::exchange(uncommitted, {}))
+            for (const std::string& path : std::exchange(uncommitted, {})) {
+                if (const auto* asset = dynamic_cast<const Asset*>(Find(path)))
+                    places.erase(asset);
                 objects.erase(path);
+            }
         }
         throw;
     }
@@ -115,9 +139,11 @@ Asset& ContentLibrary::Build(const std::string& key, const std::string& path, co
     const TypeInfo& type = AssetType(fields, kind);
     auto& asset = static_cast<Asset&>(Keep(key, CreateAsset(type, fields)));
     asset.SetPath(path);
+    places[&asset] = fields.Place();
     try {
         type.ReadFields(static_cast<Object*>(&asset), fields, {}, type.FindField("type") ? "" : "type");
         Finish(asset, fields.Place(), nullptr);
+        asset.CheckWritten(fields);
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("{}\n  in the {} {}", error.what(), type.name, path));
     }
@@ -134,7 +160,8 @@ Asset* ContentLibrary::LoadFile(const std::string& path, const ObjectKind& kind)
         return nullptr;
     auto& asset = static_cast<Asset&>(Keep(path, CreateAsset(kind.described(), {})));
     asset.SetPath(path);
-    Finish(asset, "content/" + file + ":1", &*text);
+    const std::string& place = places[&asset] = "content/" + file + ":1";
+    Finish(asset, place, &*text);
     return &asset;
 }
 

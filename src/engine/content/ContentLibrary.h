@@ -21,6 +21,8 @@ public:
     Object* Find(const std::string& path) const;
     Object& Keep(const std::string& path, std::unique_ptr<Object> loaded);
     void Unload(const Object& loaded);
+    /// Where a loaded asset is written, or nothing. Kept here rather than in each asset, which the pools size.
+    std::string PlaceOf(const Asset& asset) const;
 
     /// Runs `load` as one unit with the loads that it causes. When the outermost ends, the checks that they put off
     /// are run; if anything fails, all that they loaded is dropped.
@@ -34,6 +36,7 @@ private:
     static void Finish(Asset& asset, const std::string& place, const std::string* fileText);
 
     std::unordered_map<std::string, std::unique_ptr<Object>> objects;
+    std::unordered_map<const Asset*, std::string> places;
     std::vector<std::string> uncommitted;
     std::vector<std::function<void()>> checks;
     int depth = 0;

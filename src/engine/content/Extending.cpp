@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFolder.h"
 #include "engine/content/EntryIndex.h"
+#include "engine/content/NameSlips.h"
 
 #include <fmt/format.h>
 
@@ -122,38 +123,44 @@ bool Mentions(const Node& node, const std::string& name) {
         node.Entries(), [&](const Node::Entry& entry) { return says(entry.key) || Mentions(entry.value, name); });
 }
 
-/// Letters in the shortest name that may be taken for another with one slip.
-constexpr std::size_t ShortestSlippedName = 3;
-
-/// Whether one name is the other with a slip of the keyboard: at most one letter left out, added, changed, or two
-/// neighbours swapped, or only another case.
-bool IsSlipOf(const std::string& written, const std::string& meant) {
-    const auto lowered = [](std::string text) {
-        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-        return text;
+/// The names of the params that `node` says as `$name` or `${name}`, in a key or a value.
+void CollectMentioned(const Node& node, std::set<std::string>& names) {
+    const auto read = [&names](const std::string& text) {
+        for (std::size_t at = text.find('$'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('$', at + 1)) {
+            if (text[at + 1] == '$') {
+                ++at;
+                continue;
+            }
+            const bool braced = text[at + 1] == '{';
+            const std::size_t start = at + 1 + braced;
+            std::size_t end = start;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                ++end;
+            if (end > start)
+                names.insert(text.substr(start, end - start));
+        }
     };
-    const std::string a = lowered(written), b = lowered(meant);
-    const std::size_t sizeA = a.size(), sizeB = b.size();
-    if (a == b)
-        return true;
-    if (std::min(sizeA, sizeB) < ShortestSlippedName || sizeA + 1 < sizeB || sizeB + 1 < sizeA)
-        return false;
-    std::size_t start = 0;
-    while (start < std::min(sizeA, sizeB) && a[start] == b[start])
-        ++start;
-    const auto sameFrom = [&](std::size_t fromA, std::size_t fromB) {
-        return a.compare(std::min(fromA, sizeA), std::string::npos, b, std::min(fromB, sizeB)) == 0;
-    };
-    const bool swapped = sizeA == sizeB && start + 1 < sizeA && a[start] == b[start + 1] && a[start + 1] == b[start] &&
-                         sameFrom(start + 2, start + 2);
-    return swapped || sameFrom(start + 1, start + 1) || sameFrom(start + 1, start) || sameFrom(start, start + 1);
+    if (node.IsScalar()) {
+        read(node.Text());
+    } else if (node.IsList()) {
+        for (const Node& item : node.Items())
+            CollectMentioned(item, names);
+    } else if (node.IsMap()) {
+        for (const auto& [key, value] : node.Entries()) {
+            read(key);
+            CollectMentioned(value, names);
+        }
+    }
 }
 
 /// One document and all that it extends, which share their params.
 class Expansion {
 public:
-    /// `given` are params whose values are final.
-    explicit Expansion(const Node& given = {}) : given(given) {}
+    /// `given` are params whose values are final. `owner` is what is expanded, named `ownerName` (nothing for an
+    /// object or asset written in place, which the error's trace names): it is blamed for a param that nothing gives.
+    explicit Expansion(const Node& given = {}, const Node& owner = {}, std::string ownerName = {})
+        : given(given), owner(owner), ownerName(std::move(ownerName)) {}
 
     void Add(const std::string& path, const Node& usedAt) {
         if (std::ranges::count(open, path) > 0)
@@ -171,6 +178,12 @@ public:
         if (!document)
             usedAt.Fail(fmt::format("there is no '{}'", path));
 
+        if (!owner) {
+            owner = document->body;
+            ownerName = path;
+            ownParams = document->body["params"];
+            ownerIsForeseen = true;
+        }
         open.push_back(path);
         Foresee(document->body);
         if (document->shared && added.insert(document->set + "/(shared)").second) {
@@ -195,9 +208,12 @@ public:
                 layer.Fail(fmt::format("with what it extends and its params, this holds more than {} values",
                                        Node::LargestDocument));
         }
-        for (const auto& [name, value] : given.Entries())
-            if (!params.contains(name) && !used.contains(name))
-                value.Fail(fmt::format("unknown param '{}'", name));
+        // An abstract document gives its params to those that extend it.
+        const bool givesToOthers = !given && owner["abstract"] && owner["abstract"].AsBool();
+        for (const auto& [name, value] : (given ? given : givesToOthers ? Node() : ownParams).Entries())
+            if (!used.contains(name) && !IsMentioned(name) && !IsDeclaredBelow(name))
+                value.Fail(fmt::format("the param '{}' is used by nothing{}", name,
+                                       NameSlips::Suggestion(name, KnownNames())));
         return result;
     }
 
@@ -206,6 +222,28 @@ private:
     void Foresee(const Node& document) {
         for (const auto& [name, value] : document["params"].Entries())
             params.try_emplace(name, value);
+        foreseen.push_back(document);
+    }
+
+    bool IsMentioned(const std::string& name) const {
+        return std::ranges::any_of(foreseen, [&](const Node& document) { return Mentions(document, name); });
+    }
+
+    /// Whether a document below the owner gives the param a value of its own.
+    bool IsDeclaredBelow(const std::string& name) const {
+        const auto below = std::ranges::subrange(foreseen.begin() + (ownerIsForeseen ? 1 : 0), foreseen.end());
+        return std::ranges::any_of(below, [&](const Node& document) { return bool(document["params"][name]); });
+    }
+
+    /// The params that the documents say or give, for a name written with a slip.
+    std::vector<std::string> KnownNames() const {
+        std::set<std::string> names;
+        for (const Node& document : foreseen) {
+            CollectMentioned(document, names);
+            for (const Node::Entry& entry : document["params"].Entries())
+                names.insert(entry.key);
+        }
+        return {names.begin(), names.end()};
     }
 
     void AddLayer(const Node& document, const std::string& exceptBase = "") {
@@ -260,19 +298,23 @@ private:
     }
 
     /// A param that is asked for and given nowhere is most often given under a name with a slip in it, which is then
-    /// blamed where it was written, with the place that asks for it as the trace.
+    /// blamed where it was written, with the place that asks for it as the trace. Otherwise what is expanded lacks
+    /// it, and is blamed.
     [[noreturn]] void FailUnknown(const std::string& name, const Node& usedAt) const {
         std::vector<Node::Entry> written = given.Entries();
-        for (const Node& layer : layers)
-            for (const Node::Entry& entry : layer["params"].Entries())
+        for (const Node& document : foreseen)
+            for (const Node::Entry& entry : document["params"].Entries())
                 written.push_back(entry);
-        for (const auto& [other, value] : written) {
-            const bool unused = std::ranges::none_of(layers, [&](const Node& layer) { return Mentions(layer, other); });
-            if (unused && IsSlipOf(other, name))
-                value.Fail(fmt::format("unknown param '{}', which nothing uses; is it '{}'?\n  asked for at {}", other,
-                                       name, usedAt.Place()));
-        }
-        usedAt.Fail(fmt::format("unknown param '{}'", name));
+        for (const auto& [other, value] : written)
+            if (!IsMentioned(other) && NameSlips::IsSlipOf(other, name))
+                value.Fail(fmt::format("the param '{}' is used by nothing; is it '{}'?\n  asked for at {}", other, name,
+                                       usedAt.Place()));
+        if (!owner || owner.Place() == usedAt.Place())
+            usedAt.Fail(fmt::format("no value is given for the param '{}'", name));
+        if (ownerName.empty())
+            owner.Fail(fmt::format("no value is given for the param '{}'\n  asked for at {}", name, usedAt.Place()));
+        owner.Fail(
+            fmt::format("{} gives no value for the param '{}'\n  asked for at {}", ownerName, name, usedAt.Place()));
     }
 
     std::string Interpolate(const std::string& text, const Node& place) {
@@ -319,7 +361,11 @@ private:
     }
 
     Node given;
-    std::vector<Node> layers; ///< Bases before what extends them, each once.
+    Node owner, ownParams; ///< The document expanded, and the params that it gives.
+    std::string ownerName;
+    bool ownerIsForeseen = false;
+    std::vector<Node> foreseen; ///< Every document met, in the order met, the owner first.
+    std::vector<Node> layers;   ///< Bases before what extends them, each once.
     std::map<std::string, Node> params;
     std::map<std::string, Node> resolved; ///< Params worked out already, with the values that `params` holds now.
     std::vector<std::string> open;
@@ -337,7 +383,7 @@ Node ExpandDocument(const std::string& path, const Node& usedAt) {
 Node ExpandInPlace(const Node& node) {
     if (!node["extends"] && !node["params"])
         return node;
-    Expansion expansion(node["params"]);
+    Expansion expansion(node["params"], node);
     for (const Node& base : node["extends"].OneOrMany())
         expansion.Add(base.Text(), base);
     return Merge(expansion.Result(), BodyOf(node));

@@ -157,6 +157,12 @@ void TreeBuilder::ReadRect(RectTransform& rect, const Node& node) {
     rect.pivot = ReadOr(node["pivot"], rect.pivot);
     rect.anchoredPosition = ReadOr(node["position"], Vec2(0));
     rect.extraSize = ReadOr(node["size"], Vec2(0));
+    // Along an axis where the anchors meet, the size is the whole extent, and one below 0 draws nothing.
+    for (const int axis : {0, 1})
+        if (rect.anchorMin[axis] == rect.anchorMax[axis] && rect.extraSize[axis] < 0)
+            node["size"].Fail(fmt::format("a size of {} {} cannot be drawn: where the anchors meet it must be 0 or "
+                                          "more, and only a span of anchors takes a size below 0",
+                                          rect.extraSize[axis], axis == 0 ? "across" : "up"));
     rect.Arrange();
 }
 

@@ -81,7 +81,8 @@ public:
         info.fields.back().checkText = check;
         return *this;
     }
-    /// For the field just described: a list that, where it is written, must hold something.
+    /// For the field just described: a list or a text that must hold something, where it is written and, for a text,
+    /// where it is left out: a key that saves hold, or a caption that is shown.
     TypeBuilder& NotEmpty() {
         info.fields.back().notEmpty = true;
         return *this;

@@ -42,7 +42,13 @@ void ForEachScalar(const Node& node, Visit visit) {
             ForEachScalar(entry.value, visit);
 }
 
+bool IsText(const FieldInfo& field) {
+    return field.kind->type == typeid(std::string);
+}
+
 void CheckLimit(const FieldInfo& field, const Node& value) {
+    if (field.notEmpty && IsText(field) && (value.IsNull() || value.Text().empty()))
+        value.Fail(fmt::format("'{}' must not be empty", field.name));
     if (field.notEmpty &&
         (value.IsNull() || (value.IsList() && value.Items().empty()) || (value.IsMap() && value.Entries().empty())))
         value.Fail(fmt::format("'{}' must list at least one", field.name));
@@ -53,6 +59,28 @@ void CheckLimit(const FieldInfo& field, const Node& value) {
                 number.Fail(fmt::format("'{}' must be from {:.10g} to {:.10g}, not {}", field.name, field.lowest,
                                         field.highest, number.Text()));
         });
+    switch (field.limit) {
+    case FieldLimit::None: break;
+    case FieldLimit::Positive:
+        ForEachScalar(value, [&](const Node& number) {
+            if (!(number.AsNumber() > 0))
+                number.Fail(fmt::format("'{}' must be more than 0, not {}", field.name, number.Text()));
+        });
+        break;
+    case FieldLimit::NotNegative:
+        ForEachScalar(value, [&](const Node& number) {
+            if (!(number.AsNumber() >= 0))
+                number.Fail(fmt::format("'{}' must be 0 or more, not {}", field.name, number.Text()));
+        });
+        break;
+    case FieldLimit::InsideFolder:
+        ForEachScalar(value, [&](const Node& path) {
+            if (!ContentFolder::StaysInside(path.Text()))
+                path.Fail(fmt::format("'{}': the path '{}' leaves the content folder", field.name, path.Text()));
+        });
+        break;
+    }
+    // Last, so that a check that reads content is given only paths that stay inside the folder.
     if (field.checkText)
         ForEachScalar(value, [&](const Node& text) {
             try {
@@ -63,24 +91,6 @@ void CheckLimit(const FieldInfo& field, const Node& value) {
                 text.Fail(fmt::format("'{}': {}", field.name, error.what()));
             }
         });
-    switch (field.limit) {
-    case FieldLimit::None: return;
-    case FieldLimit::Positive:
-        return ForEachScalar(value, [&](const Node& number) {
-            if (!(number.AsNumber() > 0))
-                number.Fail(fmt::format("'{}' must be more than 0, not {}", field.name, number.Text()));
-        });
-    case FieldLimit::NotNegative:
-        return ForEachScalar(value, [&](const Node& number) {
-            if (!(number.AsNumber() >= 0))
-                number.Fail(fmt::format("'{}' must be 0 or more, not {}", field.name, number.Text()));
-        });
-    case FieldLimit::InsideFolder:
-        return ForEachScalar(value, [&](const Node& path) {
-            if (!ContentFolder::StaysInside(path.Text()))
-                path.Fail(fmt::format("'{}': the path '{}' leaves the content folder", field.name, path.Text()));
-        });
-    }
 }
 
 /// The field's number, if it is one.
@@ -149,6 +159,8 @@ void TypeInfo::ReadFields(void* owner, const Node& node, const ReadContext& cont
             continue;
         if (field.required)
             node.Fail(fmt::format("{} needs '{}'", name, field.name));
+        if (field.notEmpty && IsText(field) && static_cast<std::string*>(field.Address(owner))->empty())
+            node.Fail(fmt::format("{} needs '{}', which is empty unless written", name, field.name));
         // A value that its field's range rules out where it is written is no better where it is left out.
         if (const std::optional<double> number = NumberIn(field, owner);
             number && !(*number >= field.lowest && *number <= field.highest))

@@ -70,7 +70,7 @@ struct FieldInfo {
     Marker marker = Marker::None;
     bool required = false; ///< Content must give it.
     FieldLimit limit = FieldLimit::None;
-    bool notEmpty = false; ///< Where written, a list or map must hold something.
+    bool notEmpty = false; ///< Where written, a list, map or text must hold something; a text also where left out.
 
     /// `owner` is the Object*, or the address of a plain record.
     void* Address(void* owner) const { return access(owner, member); }

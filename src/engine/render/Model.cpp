@@ -16,7 +16,7 @@ void Model::OnLoaded() {
     root = std::make_shared<ModelPart>(ModelPart::ReadGroup(parts, style));
     boneNames = ListBones(*root);
     if (boneNames.size() > MaxBones)
-        parts.Fail(fmt::format("a model has at most {} bones", MaxBones));
+        parts.Fail(fmt::format("a model has at most {} bones, not {}", MaxBones, boneNames.size()));
 }
 
 const MeshData& Model::Data() const {

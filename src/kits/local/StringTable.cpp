@@ -73,7 +73,11 @@ void StringTable::Parse(const engine::TextAsset& strings) {
         if (const auto [first, isNew] = byLowered.try_emplace(Lowered(key), key, number); !isNew)
             throw refuse(number, fmt::format("the key {} is also on line {}{}", key, first->second.second,
                                              first->second.first == key ? "" : ", as " + first->second.first));
-        texts[key] = WithLineBreaks(Trimmed(line.substr(equals + 1)));
+        // A caption shown with no text looks like a fault of the game, not of the file.
+        std::string shown = WithLineBreaks(Trimmed(line.substr(equals + 1)));
+        if (shown.empty())
+            throw refuse(number, fmt::format("the key {} has no text after its '='", key));
+        texts[key] = std::move(shown);
     }
 }
 

@@ -7,7 +7,8 @@
 namespace kits {
 
 /// Localisation from lines of `KEY = Text`, in UTF-8 with or without a byte-order mark, and with line ends of either
-/// kind. A line that begins with '#' is a comment, and "\n" in a text breaks the line. A key is written once.
+/// kind. A line that begins with '#' is a comment, and "\n" in a text breaks the line. A key is written once, and
+/// has a text.
 class StringTable final : public LocalizationKit {
 public:
     void Parse(const engine::TextAsset& strings) override;

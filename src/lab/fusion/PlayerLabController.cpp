@@ -34,7 +34,7 @@ Routine PlayerLabController::SetHero(Ref<HeroData> info) {
     copy.SetParent(&Ref(figure.Parent())->Child(0));
     copy.SetLocalScale(copy.LocalScale() * HeroScale);
     Animator& animator = *hero.GetAnimator();
-    animator.SetController(Content::LoadResource<AnimatorController>("IntroAnimations/" + info->IntroAnimController()));
+    animator.SetController(Content::LoadResource<AnimatorController>(info->IntroResource()));
     animator.Rebind();
     Destroy(hero.GetObject(), HeroSeconds);
 }

@@ -125,10 +125,40 @@ TEST_F(ContentFiles, AParamWithASlipInItsNameIsNamedWhereItIsWrittenWithThePlace
             ThrowsMessage<ContentError>(AllOf(HasSubstr(place), HasSubstr("is it 'trim'?"),
                                               HasSubstr("asked for at content/templates/parts/figure.yaml:2"))));
     }
-    // With no name near it, the place that asks is blamed.
+    // With no name near it, what lacks the param is blamed, and the place that asks is the trace.
     Write("templates/broken", "extends: templates/parts/figure");
     EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
-                ThrowsMessage<ContentError>(HasSubstr("content/templates/parts/figure.yaml:2: unknown param 'trim'")));
+                ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("content/templates/broken.yaml:1: templates/broken gives no value for the param "
+                                    "'trim'"),
+                          HasSubstr("asked for at content/templates/parts/figure.yaml:2"))));
+}
+
+/// A set's entries share what is written once; a slip in one entry is that entry's, at its line.
+TEST_F(ContentFiles, AParamThatAnEntryLacksOrThatNothingUsesIsBlamedOnThatEntry) {
+    Write("catalogue/recipes", R"(shared:
+  type: Recipe
+  params: {rarity: 1}
+  cost: "${price}${rarity}"
+entries:
+  plain: {params: {price: 1}}
+  lacking: {params: {prize: 1}}
+  unnamed: {params: {}}
+  slipped: {params: {price: 1, rarty: 2}}
+  stray: {params: {price: 1, zzz: 2}})");
+    EXPECT_EQ(Content::Load<Recipe>("catalogue/recipes/plain").cost, 11);
+    const std::pair<const char*, const char*> cases[] = {
+        {"lacking", "recipes.yaml:7: the param 'prize' is used by nothing; is it 'price'?\n  asked for at "
+                    "content/catalogue/recipes.yaml:4"},
+        {"unnamed", "recipes.yaml:8: catalogue/recipes/unnamed gives no value for the param 'price'\n  asked for at "
+                    "content/catalogue/recipes.yaml:4"},
+        {"slipped", "recipes.yaml:9: the param 'rarty' is used by nothing; is it 'rarity'?"},
+        {"stray", "recipes.yaml:10: the param 'zzz' is used by nothing"},
+    };
+    for (const auto& [entry, problem] : cases)
+        EXPECT_THAT([entry] { Content::Load<Recipe>(std::string("catalogue/recipes/") + entry); },
+                    ThrowsMessage<ContentError>(HasSubstr(problem)))
+            << entry;
 }
 
 TEST_F(ContentFiles, APathMadeOfAParamThatNamesNothingIsBlamedOnTheParamsValue) {

@@ -65,13 +65,68 @@ Span AnyNumber(const std::string& text, const std::vector<Span>& numbers, engine
     return AnyOf(std::next(byKey.begin(), whim.Range(0, static_cast<int>(byKey.size())))->second, whim);
 }
 
-Mutation Replace(std::string text, Span span, std::string_view with) {
+Mutation Replace(std::string text, Span span, std::string_view with, std::string kind) {
     constexpr std::size_t LongestQuote = 60;
     const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(span.start), '\n') + 1;
     std::string story =
         fmt::format("{}: {:?} became {:?}", line, text.substr(span.start, std::min(span.length, LongestQuote)),
                     with.substr(0, LongestQuote));
-    return {text.replace(span.start, span.length, with), std::move(story)};
+    return {text.replace(span.start, span.length, with), std::move(kind), std::move(story)};
+}
+
+/// A key and its value as written on one line: `key: value` in YAML, `KEY = Text` in the strings file.
+struct KeyValue {
+    Span key;
+    Span value;
+};
+
+std::vector<KeyValue> KeyValues(const std::string& text) {
+    std::vector<KeyValue> found;
+    for (const Span& word : Words(text)) {
+        const std::size_t end = word.start + word.length;
+        const std::size_t mark = text.compare(end, 2, ": ") == 0    ? end + 2
+                                 : text.compare(end, 3, " = ") == 0 ? end + 3
+                                                                    : 0;
+        if (mark == 0)
+            continue;
+        const std::size_t valueEnd = std::min(text.find_first_of(",}]\n#", mark), text.size());
+        if (valueEnd > mark && text[mark] != '{' && text[mark] != '[')
+            found.push_back({word, {mark, valueEnd - mark}});
+    }
+    return found;
+}
+
+std::string_view TextOf(const std::string& text, Span span) {
+    return std::string_view(text).substr(span.start, span.length);
+}
+
+/// A key written with one letter left out, as `rarty` for `rarity`.
+Mutation SlipInKey(const std::string& original, const std::vector<KeyValue>& pairs, engine::Generator& whim) {
+    const Span key = AnyOf(pairs, whim).key;
+    std::string slipped(TextOf(original, key));
+    slipped.erase(static_cast<std::size_t>(whim.Range(0, static_cast<int>(slipped.size()))), 1);
+    return Replace(original, key, slipped, "key slip");
+}
+
+/// A value left empty: `name: ""`, or `KEY =` in the strings file.
+Mutation EmptyValue(const std::string& original, const std::vector<KeyValue>& pairs, engine::Generator& whim) {
+    const KeyValue pair = AnyOf(pairs, whim);
+    const bool isStrings = original.compare(pair.key.start + pair.key.length, 3, " = ") == 0;
+    return Replace(original, pair.value, isStrings ? "" : "\"\"", "emptied");
+}
+
+/// The value of a key copied over another value of the same key, as when an entry is copied and not all of it is
+/// changed: two heroes of one name, or of one pair.
+Mutation CopiedValue(const std::string& original, const std::vector<KeyValue>& pairs, engine::Generator& whim) {
+    const KeyValue target = AnyOf(pairs, whim);
+    std::vector<Span> others;
+    for (const KeyValue& pair : pairs)
+        if (TextOf(original, pair.key) == TextOf(original, target.key) &&
+            TextOf(original, pair.value) != TextOf(original, target.value))
+            others.push_back(pair.value);
+    if (others.empty())
+        return SlipInKey(original, pairs, whim);
+    return Replace(original, target.value, TextOf(original, AnyOf(others, whim)), "value copied");
 }
 
 } // namespace
@@ -80,21 +135,33 @@ Mutation Mutation::Of(const std::string& original, engine::Generator& whim) {
     const std::vector<Span> numbers = Numbers(original), words = Words(original);
     // A changed number most often gets past the loader, so half of all mutations are such.
     if (!numbers.empty() && whim.Range(0, 2) == 0) {
-        Mutation mutation = Replace(original, AnyNumber(original, numbers, whim), AnyOf(WildNumbers, whim));
+        const Span number = AnyNumber(original, numbers, whim);
+        const std::string_view written = TextOf(original, number);
+        // A sign dropped or added keeps the size that the author had in mind.
+        const bool negates = whim.Range(0, 4) == 0;
+        const std::string negated =
+            written.starts_with('-') ? std::string(written.substr(1)) : "-" + std::string(written);
+        Mutation mutation = Replace(original, number, negates ? std::string_view(negated) : AnyOf(WildNumbers, whim),
+                                    negates ? "negated" : "number");
         mutation.isNumber = true;
         return mutation;
     }
 
     const Span line = AnyOf(Runs(original, [](unsigned char c) { return c != '\n'; }), whim);
     const Span word = AnyOf(words, whim), other = AnyOf(words, whim);
+    const std::vector<KeyValue> pairs = KeyValues(original);
     const std::size_t place = whim.Next() % original.size();
-    switch (whim.Range(0, 8)) {
-    case 0: return Replace(original, {place, original.size() - place}, "");
-    case 1: return Replace(original, {place, 1}, AnyOf(WildCharacters, whim));
-    case 2: return Replace(original, {line.start, 0}, original.substr(line.start, line.length) + '\n');
-    case 3: return Replace(original, word, AnyOf(WildWords, whim));
+    switch (const int kind = whim.Range(0, 12); pairs.empty() && kind >= 8 && kind < 11 ? 6 : kind) {
+    case 0: return Replace(original, {place, original.size() - place}, "", "cut short");
+    case 1: return Replace(original, {place, 1}, AnyOf(WildCharacters, whim), "character");
+    case 2: return Replace(original, {line.start, 0}, original.substr(line.start, line.length) + '\n', "line doubled");
+    case 3: return Replace(original, word, AnyOf(WildWords, whim), "wild word");
     case 4:
-    case 5: return Replace(original, word, original.substr(other.start, other.length));
-    default: return Replace(original, line, "");
+    case 5: return Replace(original, word, original.substr(other.start, other.length), "word swapped");
+    case 8: return SlipInKey(original, pairs, whim);
+    case 9: return EmptyValue(original, pairs, whim);
+    case 10: return CopiedValue(original, pairs, whim);
+    case 11: return {"", "file removed", "the file is gone", false, true};
+    default: return Replace(original, line, "", "line dropped");
     }
 }

@@ -51,18 +51,6 @@ constexpr int Unwinnable = 5;
 /// Pieces of a path that tell which headquarters uses the file, in their order.
 constexpr std::string_view Worlds[] = {"tower", "volcano", "atlantis", "carrier", "lunar"};
 
-std::vector<std::string> FilesIn(const fs::path& folder, const std::string& prefix) {
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (std::string file = entry.path().lexically_relative(folder);
-            entry.is_regular_file() && file.starts_with(prefix))
-            files.push_back(std::move(file));
-    if (files.empty())
-        throw std::runtime_error(fmt::format("No content file starts with '{}'", prefix));
-    std::ranges::sort(files);
-    return files;
-}
-
 std::string TextOf(const fs::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
@@ -162,14 +150,14 @@ int PlayTutorial(Session& session) {
     return Failures::Count() == 0 ? Ran : RanWithExceptions;
 }
 
-int Play(const fs::path& contentDir, const std::string& file, bool isNumber, Generator whim) {
+int Play(const fs::path& contentDir, const std::string& file, const Mutation& mutation, Generator whim) {
     Session session({.contentDir = contentDir, .seed = whim.Next(), .size = PictureSize});
-    if (file.ends_with(".svg")) {
+    if (file.ends_with(".svg") && !mutation.removesFile) {
         const Sprite& sprite = Content::Load<Sprite>(fs::path(file).replace_extension());
         Bitmap::FromSvg(sprite.Svg(), PictureSize, sprite.Source());
         return Ran;
     }
-    if (isNumber && WorldOf(file) <= 0)
+    if (mutation.isNumber && WorldOf(file) <= 0)
         return PlayTutorial(session);
     WriteSaveFor(file, whim);
     LoadEverything();
@@ -188,26 +176,42 @@ int Play(const fs::path& contentDir, const std::string& file, bool isNumber, Gen
     return Failures::Count() == 0 ? Ran : RanWithExceptions;
 }
 
-int& CounterFor(const Child::Ending& ending, Tally& tally) {
+/// A refusal names the file and line of the slip, or for a file that is gone, the path by which it is missed.
+int Outcomes::*OutcomeOf(const Child::Ending& ending, const std::string& file, const Mutation& mutation) {
     static const std::regex place(R"(content/[\w/.]+:\d+)");
+    const std::string missed = fs::path(file).replace_extension();
+    const bool isNamed = std::regex_search(ending.output, place) ||
+                         (mutation.removesFile && ending.output.find(missed) != std::string::npos);
     if (ending.kind != Child::Ending::Kind::Exited)
-        return tally.faults;
+        return &Outcomes::faults;
     switch (ending.status) {
-    case Ran: return tally.ran;
-    case RanWithExceptions: return tally.ranWithExceptions;
-    case Unwinnable: return tally.unwinnable;
-    case Child::Threw: return std::regex_search(ending.output, place) ? tally.refused : tally.faults;
-    default: return tally.faults;
+    case Ran: return &Outcomes::ran;
+    case RanWithExceptions: return &Outcomes::ranWithExceptions;
+    case Unwinnable: return &Outcomes::unwinnable;
+    case Child::Threw: return isNamed ? &Outcomes::refused : &Outcomes::faults;
+    default: return &Outcomes::faults;
     }
 }
 
 } // namespace
+
+std::vector<std::string> FilesIn(const fs::path& folder, const std::string& prefix) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (std::string file = entry.path().lexically_relative(folder);
+            entry.is_regular_file() && file.starts_with(prefix))
+            files.push_back(std::move(file));
+    std::ranges::sort(files);
+    return files;
+}
 
 Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
     const TemporaryFolder folder;
     const fs::path contentDir = folder.Path() / "content";
     fs::copy(Content::FindFolder(), contentDir, fs::copy_options::recursive);
     const std::vector<std::string> files = FilesIn(contentDir, only);
+    if (files.empty())
+        throw std::runtime_error(fmt::format("No content file starts with '{}'", only));
 
     Tally tally;
     Progress progress("mutate", count);
@@ -217,14 +221,18 @@ Tally Run(std::uint64_t firstSeed, int count, const std::string& only) {
         const std::string& file = files[whim.Next() % files.size()];
         const std::string original = TextOf(contentDir / file);
         const Mutation mutation = Mutation::Of(original, whim);
-        std::ofstream(contentDir / file) << mutation.text;
-        const Child::Ending ending = Child::Run([&] { return Play(contentDir, file, mutation.isNumber, whim); });
+        if (mutation.removesFile)
+            fs::remove(contentDir / file);
+        else
+            std::ofstream(contentDir / file) << mutation.text;
+        const Child::Ending ending = Child::Run([&] { return Play(contentDir, file, mutation, whim); });
         std::ofstream(contentDir / file) << original;
 
-        int& counter = CounterFor(ending, tally);
-        ++counter;
-        const std::string story = fmt::format("seed {}, {}:{}", seed, file, mutation.story);
-        if (&counter == &tally.faults)
+        const auto outcome = OutcomeOf(ending, file, mutation);
+        ++(tally.*outcome);
+        ++(tally.byKind[mutation.kind].*outcome);
+        const std::string story = fmt::format("seed {}, {}:{} ({})", seed, file, mutation.story, mutation.kind);
+        if (outcome == &Outcomes::faults)
             fmt::print(stderr, "Fault at {}: {}\n", story, ending.Describe());
         else
             fmt::print("{}: {}\n", story,

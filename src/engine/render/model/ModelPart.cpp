@@ -42,10 +42,12 @@ std::vector<T> OneOrMore(const Node& node) {
     return values;
 }
 
-int WholeNumber(const Node& node, int min, int max, int fallback) {
+/// The whole number under `key`, which must lie from `min` to `max`.
+int WholeNumber(const Node& holder, const char* key, int min, int max, int fallback) {
+    const Node node = holder[key];
     const int value = ReadOr(node, fallback);
     if (node && (value < min || value > max))
-        node.Fail(fmt::format("expected a number from {} to {}", min, max));
+        node.Fail(fmt::format("'{}' must be from {} to {}, not {}", key, min, max, value));
     return value;
 }
 
@@ -56,7 +58,7 @@ Gradient ReadGradient(const Node& node) {
     return {color, color};
 }
 
-Vec3 ReadSize(const Node& node, ShapeKind kind) {
+Vec3 ReadSize(const Node& node, ShapeKind kind, std::string_view key) {
     Vec3 size;
     if (node.IsList() && node.Items().size() == 2) {
         const Vec2 pair = ReadOr(node, Vec2());
@@ -65,7 +67,7 @@ Vec3 ReadSize(const Node& node, ShapeKind kind) {
         size = ReadOr(node, Vec3());
     }
     if (!glm::all(glm::greaterThan(size, Vec3(0))))
-        node.Fail("a size must be above 0");
+        node.Fail(fmt::format("the size of a '{}' must be above 0, not [{}, {}, {}]", key, size.x, size.y, size.z));
     return size;
 }
 
@@ -82,13 +84,13 @@ std::vector<Vec3> ReadPoints(const Node& node, ShapeKind kind) {
     return points;
 }
 
-Shape ReadShape(const Node& part, ShapeKind kind, const Node& value) {
+Shape ReadShape(const Node& part, ShapeKind kind, std::string_view key, const Node& value) {
     Shape shape;
     shape.kind = kind;
     if (kind == ShapeKind::Lathe || kind == ShapeKind::Extrude || kind == ShapeKind::Tube)
         shape.points = ReadPoints(value, kind);
     else
-        shape.size = ReadSize(value, kind);
+        shape.size = ReadSize(value, kind, key);
     if (part["radius"])
         shape.radii = OneOrMore<float>(part["radius"]);
     if (part["bones"])
@@ -98,8 +100,8 @@ Shape ReadShape(const Node& part, ShapeKind kind, const Node& value) {
     shape.arc = glm::clamp(ReadOr(part["arc"], shape.arc), 1.0f, 360.0f);
     shape.taper = ReadOr(part["taper"], shape.taper);
     shape.rough = ReadOr(part["rough"], shape.rough);
-    shape.sides = WholeNumber(part["sides"], 3, MaxSides, 0);
-    shape.smooth = WholeNumber(part["smooth"], 0, MaxSmooth, 0);
+    shape.sides = WholeNumber(part, "sides", 3, MaxSides, 0);
+    shape.smooth = WholeNumber(part, "smooth", 0, MaxSmooth, 0);
     shape.seed = ReadOr(part["seed"], 0);
     shape.flat = ReadOr(part["flat"], kind == ShapeKind::Prism || kind == ShapeKind::Rock);
     return shape;
@@ -108,7 +110,7 @@ Shape ReadShape(const Node& part, ShapeKind kind, const Node& value) {
 int CopyCount(const Node& pattern) {
     if (!pattern["count"])
         pattern.Fail("'count' is missing");
-    return WholeNumber(pattern["count"], 0, MaxCopies, 0);
+    return WholeNumber(pattern, "count", 0, MaxCopies, 0);
 }
 
 Mat4 Moved(const Vec3& offset, float scale = 1) {
@@ -130,7 +132,8 @@ std::vector<Mat4> Grid(const Node& node) {
     node.AllowKeys({"count", "step"});
     const Vec3 count = ReadOr(node["count"], Vec3(1)), step = ReadOr(node["step"], Vec3(1));
     if (!glm::all(glm::greaterThanEqual(count, Vec3(1))) || count.x * count.y * count.z > MaxCopies)
-        node.Fail(fmt::format("a grid has from 1 to {} cells", MaxCopies));
+        node.Fail(fmt::format("a grid has from 1 to {} cells, not 'count' [{}, {}, {}]", MaxCopies, count.x, count.y,
+                              count.z));
     std::vector<Mat4> copies;
     for (Vec3 cell(0); cell.z < count.z; ++cell.z)
         for (cell.y = 0; cell.y < count.y; ++cell.y)
@@ -195,7 +198,7 @@ std::vector<Mat4> ReadCopies(const Node& node) {
             for (const Mat4& inner : copies)
                 repeated.push_back(outer * inner);
         if (repeated.size() > MaxCopies)
-            node.Fail(fmt::format("a part has at most {} copies", MaxCopies));
+            node.Fail(fmt::format("a part has at most {} copies, not {}", MaxCopies, repeated.size()));
         copies = std::move(repeated);
     }
     const Mat4 position = Moved(ReadOr(node["on"], Vec3(0)) + ReadOr(node["at"], Vec3(0)));
@@ -227,7 +230,7 @@ void ReadBody(ModelPart& part, const Node& node) {
         ++bodies;
         const auto shape = std::ranges::find(ShapeKeys, key, &std::pair<std::string_view, ShapeKind>::first);
         if (shape != std::end(ShapeKeys))
-            part.shape = ReadShape(node, shape->second, value);
+            part.shape = ReadShape(node, shape->second, key, value);
         else if (key == "parts")
             ReadChildren(part, value);
         else if (key == "model")
@@ -248,7 +251,7 @@ void CountShapes(ModelPart& part, const Node& node) {
         each += child->shapeCount;
     part.shapeCount = each * static_cast<double>(part.copies.size()) * (part.mirror ? 2 : 1);
     if (part.shapeCount > MaxShapes)
-        node.Fail(fmt::format("a model has at most {} shapes", MaxShapes));
+        node.Fail(fmt::format("a model has at most {} shapes, not {}", MaxShapes, part.shapeCount));
 }
 
 } // namespace
