@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,10 +12,18 @@ namespace kits {
 /// A JSON file in the save folder that belongs to a local kit. Without a folder it is never there and keeps nothing.
 class KitFile {
 public:
+    /// Bytes in one file, at most: a store's file with tens of thousands of sales holds a few MB.
+    static constexpr std::uintmax_t LargestFile = 8 * 1024 * 1024;
+    /// Levels of lists and objects, at most. The kits write three.
+    static constexpr int DeepestNesting = 32;
+    /// Numbers beyond it are refused: the largest whole number that a double holds exactly.
+    static constexpr double LargestNumber = 9007199254740992.0;
+
     KitFile(const std::filesystem::path& folder, const char* name) : path(folder.empty() ? folder : folder / name) {}
 
-    /// Gives the file, if there is one, to `read`. When it is not a regular file, does not parse or `read` throws,
-    /// standard error says so and the answer is false.
+    /// Gives the file, if there is one, to `read`. When it is not a regular file, is larger than LargestFile, does
+    /// not parse, nests deeper than DeepestNesting, holds a number beyond LargestNumber or `read` throws, standard
+    /// error says so and the answer is false.
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
     /// As Read, and moves a damaged file aside so that the next Write does not destroy it. The copies are numbered,
     /// NAME.damaged-1 first, and none replaces another.
