@@ -1,5 +1,7 @@
 #include "engine/render/SvgDocument.h"
 
+#include "engine/render/SvgPath.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -242,30 +244,81 @@ private:
     int elements = 0;
 };
 
-void Write(const SvgElement& element, std::string& to, std::string_view extra) {
-    if (!element.IsKnown()) {
+/// The stops that are the only ones of their gradient. The rasteriser gives a stop to the gradient begun last,
+/// wherever the stop is written, and reads past the end of a gradient's stops when it has but one.
+class LoneStops {
+public:
+    explicit LoneStops(const SvgElement& root) {
+        Visit(root);
+        End();
+    }
+
+    bool Holds(const SvgElement& stop) const { return std::ranges::find(lone, &stop) != lone.end(); }
+
+private:
+    void Visit(const SvgElement& element) {
+        if (element.IsGradient()) {
+            End();
+            inGradient = true;
+        } else if (element.name == "stop") {
+            stops.push_back(&element);
+        }
         for (const SvgElement& child : element.children)
-            Write(child, to, {});
-        return;
+            Visit(child);
     }
-    to += '<';
-    to += element.name;
-    for (const auto& [attribute, value] : element.attributes) {
-        if (attribute == "transform" && !element.IsDrawn())
-            continue;
-        const char quote = value.find('"') == value.npos ? '"' : '\'';
-        to += fmt::format(" {}={}{}{}", attribute, quote, value, quote);
+
+    void End() {
+        if (inGradient && stops.size() == 1)
+            lone.push_back(stops.front());
+        stops.clear();
     }
-    to += extra;
-    if (element.children.empty()) {
-        to += "/>";
-        return;
+
+    bool inGradient = false;
+    std::vector<const SvgElement*> stops; ///< Of the gradient begun last.
+    std::vector<const SvgElement*> lone;
+};
+
+class Writer {
+public:
+    Writer(const SvgElement& root, std::string& to) : loneStops(root), to(to) {}
+
+    void Write(const SvgElement& element, std::string_view extra) {
+        if (!element.IsKnown()) {
+            for (const SvgElement& child : element.children)
+                Write(child, {});
+            return;
+        }
+        // A lone stop is given twice, which blends its colour with itself, as one stop is drawn.
+        for (int copies = element.name == "stop" && loneStops.Holds(element) ? 2 : 1; copies > 0; --copies)
+            WriteOnce(element, extra);
     }
-    to += '>';
-    for (const SvgElement& child : element.children)
-        Write(child, to, {});
-    to += fmt::format("</{}>", element.name);
-}
+
+private:
+    void WriteOnce(const SvgElement& element, std::string_view extra) {
+        to += '<';
+        to += element.name;
+        for (const auto& [attribute, value] : element.attributes) {
+            if (attribute == "transform" && !element.IsDrawn())
+                continue;
+            // The rasteriser reads the path as it was counted, every command with all its numbers.
+            const std::string written = element.name == "path" && attribute == "d" ? SvgPath(value).Written() : value;
+            const char quote = written.find('"') == written.npos ? '"' : '\'';
+            to += fmt::format(" {}={}{}{}", attribute, quote, written, quote);
+        }
+        to += extra;
+        if (element.children.empty()) {
+            to += "/>";
+            return;
+        }
+        to += '>';
+        for (const SvgElement& child : element.children)
+            Write(child, {});
+        to += fmt::format("</{}>", element.name);
+    }
+
+    LoneStops loneStops;
+    std::string& to;
+};
 
 } // namespace
 
@@ -283,15 +336,19 @@ bool SvgElement::IsDrawn() const {
     return name == "g" || name == "svg" || IsShape();
 }
 
+bool SvgElement::IsGradient() const {
+    return name == "linearGradient" || name == "radialGradient";
+}
+
 bool SvgElement::IsKnown() const {
-    return IsDrawn() || name == "defs" || name == "linearGradient" || name == "radialGradient" || name == "stop";
+    return IsDrawn() || IsGradient() || name == "defs" || name == "stop";
 }
 
 SvgDocument::SvgDocument(std::string_view text) : root(Reader(text).Document()) {}
 
 std::string SvgDocument::Written(std::string_view rootExtra) const {
     std::string text;
-    Write(root, text, rootExtra);
+    Writer(root, text).Write(root, rootExtra);
     return text;
 }
 
