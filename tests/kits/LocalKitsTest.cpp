@@ -253,6 +253,20 @@ TEST_F(LocalKitsTest, AKitFileThatIsNotARegularFileIsMovedAside) {
     }
 }
 
+// The kernel's view of a process's memory reads as a regular file that fails with an I/O error from its first byte.
+TEST_F(LocalKitsTest, AStoresFileThatCannotBeReadIsKeptAndNoSaleIsTakenMeanwhile) {
+    std::filesystem::create_symlink("/proc/self/mem", folder.Path() / "test-store.json");
+    Launch();
+    ListenToPurchases();
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    Answer("TestStoreBuy");
+    EXPECT_THAT(happened, IsEmpty());
+    EXPECT_THAT(Logged(), Contains(HasSubstr("test-store.json is ignored this time, and kept as it is")));
+    EXPECT_THAT(Logged().back(), EndsWith("Declined"));
+    EXPECT_TRUE(is_symlink(folder.Path() / "test-store.json"));
+    EXPECT_FALSE(exists(folder.Path() / "test-store.json.damaged-1"));
+}
+
 TEST_F(LocalKitsTest, APipeInThePlaceOfTheStoresDraftHoldsUpNoSale) {
     const std::filesystem::path draft = folder.Path() / "test-store.json.new";
     ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);

@@ -86,8 +86,10 @@ bool KitFile::Read(const std::function<void(const nlohmann::json&)>& read) const
     if (file.outcome == Outcome::TooLarge)
         return ignored(fmt::format("it is larger than {} bytes", LargestFile));
     if (file.outcome == Outcome::Unreadable) {
-        // The system's fault, not the file's, so it is not moved aside.
-        engine::Log::Notice(fmt::format("{} is ignored this time: it cannot be read", path.string()));
+        // The system's fault, not the file's, so it is neither moved aside nor replaced unseen: it may hold a sale.
+        engine::Log::Notice(
+            fmt::format("{} is ignored this time, and kept as it is: it cannot be read", path.string()));
+        unread = true;
         return true;
     }
     const std::string& text = file.text;
@@ -138,6 +140,10 @@ bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
 bool KitFile::Write(const nlohmann::json& document, Room room) const {
     if (path.empty())
         return true;
+    if (unread) {
+        engine::Log::Notice(path.string() + " is not written: it could not be read, and would be replaced unseen");
+        return false;
+    }
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (room == Room::LeavesTheSaves && !engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
         engine::Log::Notice(path.string() +

@@ -23,7 +23,8 @@ public:
 
     /// Gives the file, if there is one, to `read`. When it is not a regular file, is larger than LargestFile, does
     /// not parse, nests deeper than DeepestNesting, holds a number beyond LargestNumber or `read` throws, standard
-    /// error says so and the answer is false.
+    /// error says so and the answer is false. A file that the system cannot read just now counts as none, and Write
+    /// then leaves it as it is.
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
     /// As Read, and moves a damaged file aside so that the next Write does not destroy it. The copies are numbered,
     /// NAME.damaged-1 first, and none replaces another.
@@ -34,7 +35,8 @@ public:
         SharesTheSaves, ///< For what is worth as much as progress, such as a paid sale not yet delivered.
     };
     /// Replaces the file in one step, so that a crash leaves the old one or the new one. Unless it shares the save's
-    /// room, it is left as it is on a disk that is all but full. False when the file does not hold the document.
+    /// room, it is left as it is on a disk that is all but full, and so is a file that Read could not read. False when
+    /// the file does not hold the document.
     bool Write(const nlohmann::json& document, Room room = Room::LeavesTheSaves) const;
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.
@@ -58,6 +60,8 @@ public:
 
 private:
     std::filesystem::path path;
+    /// Read failed for a reason of the system's, so the file is left as it is.
+    mutable bool unread = false;
 };
 
 } // namespace kits
