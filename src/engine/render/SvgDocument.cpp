@@ -244,43 +244,9 @@ private:
     int elements = 0;
 };
 
-/// The stops that are the only ones of their gradient. The rasteriser gives a stop to the gradient begun last,
-/// wherever the stop is written, and reads past the end of a gradient's stops when it has but one.
-class LoneStops {
-public:
-    explicit LoneStops(const SvgElement& root) {
-        Visit(root);
-        End();
-    }
-
-    bool Holds(const SvgElement& stop) const { return std::ranges::find(lone, &stop) != lone.end(); }
-
-private:
-    void Visit(const SvgElement& element) {
-        if (element.IsGradient()) {
-            End();
-            inGradient = true;
-        } else if (element.name == "stop") {
-            stops.push_back(&element);
-        }
-        for (const SvgElement& child : element.children)
-            Visit(child);
-    }
-
-    void End() {
-        if (inGradient && stops.size() == 1)
-            lone.push_back(stops.front());
-        stops.clear();
-    }
-
-    bool inGradient = false;
-    std::vector<const SvgElement*> stops; ///< Of the gradient begun last.
-    std::vector<const SvgElement*> lone;
-};
-
 class Writer {
 public:
-    Writer(const SvgElement& root, std::string& to) : loneStops(root), to(to) {}
+    explicit Writer(std::string& to) : to(to) {}
 
     void Write(const SvgElement& element, std::string_view extra) {
         if (!element.IsKnown()) {
@@ -288,9 +254,20 @@ public:
                 Write(child, {});
             return;
         }
-        // A lone stop is given twice, which blends its colour with itself, as one stop is drawn.
-        for (int copies = element.name == "stop" && loneStops.Holds(element) ? 2 : 1; copies > 0; --copies)
-            WriteOnce(element, extra);
+        // The rasteriser gives a stop to the gradient begun last, wherever the stop is written, and a shape a copy of
+        // the stops that the gradient has when the shape is read: of one alone, it reads past the end. So a shape
+        // that would find one is preceded by that stop again, which blends its colour with itself, as one stop is
+        // drawn.
+        if (element.IsGradient()) {
+            firstStop = nullptr;
+            stops = 0;
+        } else if (element.name == "stop" && ++stops == 1) {
+            firstStop = &element;
+        } else if (element.IsShape() && stops == 1) {
+            WriteOnce(*firstStop, {});
+            ++stops;
+        }
+        WriteOnce(element, extra);
     }
 
 private:
@@ -316,8 +293,9 @@ private:
         to += fmt::format("</{}>", element.name);
     }
 
-    LoneStops loneStops;
     std::string& to;
+    const SvgElement* firstStop = nullptr; ///< Of the gradient begun last.
+    int stops = 0;                         ///< Written so far to that gradient.
 };
 
 } // namespace
@@ -348,7 +326,7 @@ SvgDocument::SvgDocument(std::string_view text) : root(Reader(text).Document()) 
 
 std::string SvgDocument::Written(std::string_view rootExtra) const {
     std::string text;
-    Writer(root, text).Write(root, rootExtra);
+    Writer(text).Write(root, rootExtra);
     return text;
 }
 

@@ -29,7 +29,8 @@ struct SvgElement {
 /// character data and text are passed over, since nothing of them is drawn. Written out again, it gives the
 /// rasteriser the elements that were read and nothing else, so that what was counted of it is what is drawn:
 /// an element that the rasteriser does not know gives way to what it holds, a transform stays only where it is
-/// drawn, a path's data is written as it was counted, and the lone stop of a gradient is given twice.
+/// drawn, a path's data is written as it was counted, and a shape that would find a gradient of one stop is
+/// preceded by that stop again.
 class SvgDocument {
 public:
     /// Elements inside one another at most.

@@ -159,8 +159,13 @@ public:
                 SetDashes(drawn, *dashes, whole, isDrawn);
             if (const std::string_view transform = element.Attribute("transform"); isDrawn && !transform.empty())
                 drawn.transform = drawn.transform * SvgTransform::Parse(transform);
-            if (element.IsShape())
+            if (element.IsShape()) {
+                // The rasteriser gives a shape a copy of the stops that its gradient has when the shape is read.
+                if (gradientLine > 0 && stops < SvgSweep::FewestStops)
+                    throw std::invalid_argument(fmt::format("a shape comes before the gradient of line {} has {} stops",
+                                                            gradientLine, SvgSweep::FewestStops));
                 Shape(element, drawn);
+            }
             // The rasteriser gives a stop to the gradient begun last, wherever the stop is written.
             if (element.name == "stop" && ++stops > SvgSweep::MostStops)
                 throw std::invalid_argument(fmt::format("a gradient has more than {} stops", SvgSweep::MostStops));

@@ -131,13 +131,16 @@ TEST_F(EngineTest, APathIsDrawnAsItWasCountedWhereItsCommandsStopShort) {
     EXPECT_FALSE(drawn("M4 4V42") == drawn("M4 4V90"));
 }
 
-// The check refuses such a gradient, and the rasteriser is never given one.
-TEST_F(EngineTest, TheLoneStopOfAGradientIsGivenTwiceToTheRasteriser) {
+// The check refuses such a drawing; this is what the rasteriser would be given if it let one through.
+TEST_F(EngineTest, NoShapeIsGivenToTheRasteriserWhileItsGradientHasOneStop) {
     const std::string written = SvgDocument(R"svg(<svg><linearGradient id="g"><stop offset="1"/></linearGradient>
-        <radialGradient id="h"><stop offset="0"/><stop offset="1"/></radialGradient></svg>)svg")
+        <path fill="url(#g)"/><radialGradient id="h"><stop offset="0"/><path/><stop offset="1"/><path/></radialGradient>
+        </svg>)svg")
                                     .Written();
-    EXPECT_EQ(written, R"svg(<svg><linearGradient id="g"><stop offset="1"/><stop offset="1"/></linearGradient>)svg"
-                       R"svg(<radialGradient id="h"><stop offset="0"/><stop offset="1"/></radialGradient></svg>)svg");
+    EXPECT_EQ(written,
+              R"svg(<svg><linearGradient id="g"><stop offset="1"/></linearGradient><stop offset="1"/>)svg"
+              R"svg(<path fill="url(#g)"/><radialGradient id="h"><stop offset="0"/><stop offset="0"/><path/>)svg"
+              R"svg(<stop offset="1"/><path/></radialGradient></svg>)svg");
 }
 
 TEST_F(EngineTest, ADrawingThatIsNotWellFormedIsRefusedWithItsLine) {
@@ -155,9 +158,13 @@ TEST_F(EngineTest, ADrawingThatIsNotWellFormedIsRefusedWithItsLine) {
         {R"svg(<path style="transform: scale(9)"/>)svg", "in its attribute"},
         {Repeated("<g/>", 60000), "more than 50000 elements"},
         // What the rasteriser would read past the end of, or take so long over that the game would seem to hang.
-        {R"svg(<linearGradient id="g"><stop offset="0" stop-color="red"/></linearGradient>)svg",
+        {R"svg(<linearGradient id="g"><stop offset="0" stop-color="red"/></linearGradient><radialGradient id="h"><stop/><stop/></radialGradient>)svg",
          "a gradient needs at least 2 stops and has 1"},
+        {R"svg(<linearGradient id="g"><stop offset="0" stop-color="red"/></linearGradient>)svg",
+         "a shape comes before the gradient of line 2 has 2 stops"},
         {R"svg(<radialGradient id="g"/><linearGradient id="h"><stop/><stop/></linearGradient>)svg", "and has 0"},
+        {R"svg(<linearGradient id="g"><stop/><path d="M0 0h9" fill="url(#g)"/><stop/></linearGradient>)svg",
+         "a shape comes before the gradient of line 2 has 2 stops"},
         {R"svg(<path d="M0 0L2e6 0" stroke="red"/>)svg", "beyond ±1000000"},
         {R"svg(<circle cx="9" cy="9" r="1e7"/>)svg", "beyond ±1000000"},
         {R"svg(<path transform="scale(1e5)" d="M0 0h96"/>)svg", "beyond ±1000000"},
