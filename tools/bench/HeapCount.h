@@ -14,6 +14,11 @@ public:
     /// Since this count was opened.
     std::size_t Allocations() const;
 
+    /// From now on the first `blocks` that any count counts keep the calls that asked for them.
+    static void TraceFirst(std::size_t blocks);
+    /// Writes those calls to the file descriptor `fd`, named as far as the program's symbols go.
+    static void WriteTraces(int fd);
+
 private:
     std::size_t start;
 };

@@ -13,8 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -66,37 +69,89 @@ void BareLibraries(benchmark::State& state) {
         runFrame();
 }
 
+/// A battle held at a crowd: each frame first makes up what the last one lost.
+class CrowdedFrames {
+public:
+    explicit CrowdedFrames(int scale) : load(scale), crowd(battle.GetPlayer(), load) {}
+
+    /// Runs until the crowd has settled.
+    void Settle() {
+        for (int i = FramesToSettle(load); i-- > 0;) {
+            Run();
+            Recount();
+        }
+    }
+    void Run() {
+        crowd.Refill(std::move(census));
+        battle.GetSession().RunFrames();
+    }
+    /// What is alive after the last frame, for the next one to make up.
+    const Crowd::Census& Recount() {
+        census = Crowd::Count();
+        return census;
+    }
+
+private:
+    Battle battle;
+    Load load;
+    Crowd crowd;
+    Crowd::Census census;
+};
+
 /// Making the replacements is measured with the frame. The counters are the means of what is alive after one, and of
 /// the blocks that it asked the heap for.
 void CrowdedBattle(benchmark::State& state) {
-    Battle battle;
-    const Load load(static_cast<int>(state.range(0)));
-    Crowd crowd(battle.GetPlayer(), load);
-    Crowd::Census census;
-    const auto runFrame = [&] {
-        crowd.Refill(std::move(census));
-        battle.GetSession().RunFrames();
-    };
+    CrowdedFrames frames(static_cast<int>(state.range(0)));
     const auto tally = [&state](const char* name, double count) {
         state.counters[name] = {state.counters[name] + count, benchmark::Counter::kAvgIterations};
     };
 
-    for (int i = FramesToSettle(load); i-- > 0;) {
-        runFrame();
-        census = Crowd::Count();
-    }
+    frames.Settle();
     for (auto _ : state) {
         const HeapCount heap;
-        runFrame();
+        frames.Run();
         const std::size_t allocations = heap.Allocations();
         Untimed(state, [&] {
             tally("allocs_per_frame", static_cast<double>(allocations));
-            census = Crowd::Count();
+            const Crowd::Census& census = frames.Recount();
             tally("enemies", static_cast<double>(census.enemies.size()));
             tally("shots", census.shots);
             tally("coins", static_cast<double>(census.coins.size()));
         });
     }
+}
+
+/// Settled frames of the shipped crowd that --steady-heap runs, and the blocks whose callers it shows.
+constexpr int SteadyFrames = 60 * 60;
+constexpr std::size_t TracedBlocks = 4;
+
+/// Fails when a frame of the settled crowd asks the heap for a block, and shows who asked for the first.
+int CheckSteadyHeap() {
+    CrowdedFrames frames(1);
+    frames.Settle();
+    std::size_t allocations = 0;
+    int framesThatAsked = 0;
+    HeapCount::TraceFirst(TracedBlocks);
+    for (int i = 0; i < SteadyFrames; ++i) {
+        std::size_t asked = 0;
+        {
+            const HeapCount heap;
+            frames.Run();
+            asked = heap.Allocations();
+        }
+        allocations += asked;
+        framesThatAsked += asked > 0 ? 1 : 0;
+        frames.Recount();
+    }
+    if (allocations == 0) {
+        fmt::print("bench: {} settled frames of the crowd asked the heap for nothing\n", SteadyFrames);
+        return Failures::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    fmt::print(stderr, "bench: {} of {} settled frames of the crowd asked the heap for {} blocks\n", framesThatAsked,
+               SteadyFrames, allocations);
+    std::fflush(stderr);
+    HeapCount::WriteTraces(STDERR_FILENO);
+    return EXIT_FAILURE;
 }
 
 void SceneReload(benchmark::State& state) {
@@ -178,7 +233,10 @@ void PrintHelp() {
     for (const Row& row : Rows)
         fmt::print("  {:<18}{}\n", row.name, row.work);
     fmt::print("The targets, as shares of one another, are in docs/performance.md. Compare CPU times on a quiet\n"
-               "machine. Every option of the benchmark library is taken; --benchmark_min_time=0 runs each row once.\n");
+               "machine. Every option of the benchmark library is taken; --benchmark_min_time=0 runs each row once.\n"
+               "bench --steady-heap runs no row: it plays {} frames of the settled crowd of CrowdedBattle/1 and fails\n"
+               "when one asks the heap for a block, showing who asked for the first {}.\n",
+               SteadyFrames, TracedBlocks);
 }
 
 BENCHMARK(BareLibraries)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -195,6 +253,14 @@ int main(int argc, char** argv) {
             PrintHelp();
             return EXIT_SUCCESS;
         }
+    if (argc == 2 && std::string_view(argv[1]) == "--steady-heap") {
+        try {
+            return CheckSteadyHeap();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "bench: {}\n", error.what());
+            return EXIT_FAILURE;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         fmt::print(stderr, "Run 'bench --help' for more.\n");

@@ -1,6 +1,5 @@
 #include "battle/actors/Enemy.h"
 
-#include "battle/Tags.h"
 #include "battle/actors/Hero.h"
 #include "battle/actors/Player.h"
 #include "battle/weapons/Laser.h"
@@ -9,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/progress/Core.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Scratch.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -35,9 +35,13 @@ constexpr float StunSeconds = 5;
 /// A boss takes the lesser enemies this near the hero with it.
 constexpr float BossSweepRadius = 24;
 
-/// The analytics of a kind's deaths, made at the first: a crowd's enemies die by the dozen a second.
+/// The analytics of each kind's deaths, made at the first: a crowd's enemies die by the dozen a second.
+struct DeathEvents {
+    std::map<std::string, CustomEventTA, std::less<>> made;
+};
+
 const CustomEventTA& DeathEvent(const std::string& kind) {
-    static std::map<std::string, CustomEventTA, std::less<>> made;
+    auto& made = PerRun<DeathEvents>().made;
     auto found = made.find(kind);
     if (found == made.end()) {
         found = made.emplace(kind, CustomEventTA("EnemyDeath")).first;
@@ -312,12 +316,11 @@ void Enemy::ShootEnemyProjectiles(int index) {
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
-    if (!IsAlive() || !enemyData->DestroyOnContactWithHero() || !other.GetObject().HasTag(Tags::Player) ||
-        Player::IsFallenHero(other))
+    const Player* player = Player::Of(other);
+    if (!IsAlive() || !enemyData->DestroyOnContactWithHero() || !player)
         return;
     SetHealth(0);
-    const Player* player = other.GetInParents<Player>();
-    if (player && typeOfEnemy != EnemyType::TargetDummy)
+    if (typeOfEnemy != EnemyType::TargetDummy)
         player->ActorHero()->ReceiveDamage(collisionDamage);
 }
 

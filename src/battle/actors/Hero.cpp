@@ -146,9 +146,8 @@ void Hero::ReceiveDamage(int amount) {
 }
 
 void Hero::ForcePush(Vec3 force, float period, bool lethal) {
-    // A hero at no health flies on until its push ends, but once down it lies where a revive will find it.
-    const bool down = IsBattleReady() && !IsAlive();
-    if (!IsSheltered() && !down)
+    // A hero at no health flies on to the end of its push, and once down it lies where a revive will find it.
+    if (!IsSheltered() && !HasFallen())
         Actor::ForcePush(force, period, lethal);
 }
 

@@ -26,11 +26,12 @@ public:
     void SetHeroData(HeroData& info);
     void ResetHealth();
     /// While one shelter holds, nothing hurts or pushes the hero: from the last waypoint on, since its win is counted
-    /// there, and while the gift box shows. Each is left once.
+    /// there, and while the gift box shows. Each is left once. The hero's gate keeps what would harm it by touch away;
+    /// rays and timers that were running meet the hero's own refusal.
     void TakeShelter() { ++shelters; }
     void LeaveShelter() { shelters = std::max(shelters - 1, 0); }
     bool IsSheltered() const { return shelters > 0; }
-    /// Down in battle, or at no health with only its push to end first. A fallen hero sets nothing off.
+    /// Down in battle, or at no health with only its push to end first. What a fallen hero touches waits at its gate.
     bool HasFallen() const { return IsBattleReady() && (!IsAlive() || Health() <= 0); }
     void ReviveHero();
     /// False when the hero cannot attack just now.

@@ -42,6 +42,10 @@ void Player::Describe(TypeBuilder<Player>& type) {
 
 void Player::OnCreate() {
     actorHero = Get<Hero>();
+    if (actorHero) {
+        gate.emplace(*actorHero);
+        gate->Guard(GetObject());
+    }
     environment = Torvane::Environment::Current();
     reticle = FindFirst<TargetReticle>();
     Instance = this;
@@ -136,9 +140,8 @@ void Player::OnFrame() {
         Move();
 }
 
-bool Player::IsFallenHero(const Collider& collider) {
-    const Player* player = collider.GetInParents<Player>();
-    return player && player->actorHero && player->actorHero->HasFallen();
+Player* Player::Of(const Collider& collider) {
+    return collider.GetInParents<Player>();
 }
 
 std::vector<Enemy*> Player::GetEnemiesWithinRadius(const Vec3& origin, float radius) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "battle/actors/HeroGate.h"
 #include "engine/scene/Transform.h"
+
+#include <optional>
 
 class Enemy;
 class Hero;
@@ -29,9 +32,9 @@ public:
     void OnSwipe();
     void UnsubscribeFromJoystickEvents();
 
-    /// Whether `collider` is the hero's, or a child's of it, while the hero has fallen. A fallen hero sets off nothing:
-    /// a trigger that it lies in takes it once it is revived.
-    static bool IsFallenHero(const engine::Collider& collider);
+    /// The player whose hero `collider` belongs to, on the hero's object or below it, or null: what "the hero" is to
+    /// whatever it touches. What it touches has passed the hero's gate (HeroGate) first.
+    static Player* Of(const engine::Collider& collider);
 
     /// The living enemies no farther than `radius`, in the order they appeared.
     std::vector<Enemy*> GetEnemiesWithinRadius(const engine::Vec3& origin, float radius) const;
@@ -81,6 +84,7 @@ private:
     engine::Ref<Hero> actorHero;
     engine::Ref<Waypoint> waypoint;
     engine::Ref<TargetReticle> reticle;
+    std::optional<HeroGate> gate;  ///< Of every collider of the hero, made with it.
     engine::Vec3 inputMovement{0}; ///< The stick, in x and y.
     int attackCounter = 0;         ///< Attacks in the current combo.
     float attackResetTimer = 0;    ///< Seconds since its last attack.

@@ -222,11 +222,8 @@ void BattleLabController::OfferFirstChest() {
 }
 
 void BattleLabController::OnWayPointReached(const Collider& other) {
-    const Player* visitor = other.GetInParents<Player>();
+    const Player* visitor = Player::Of(other);
     if (!visitor || !visitor->Initialized() || !currentWaypoint || other.GetInParents<Projectile>())
-        return;
-    // A fallen hero reaches nothing: the waypoint counts once a revive brings it back where it lies.
-    if (Player::IsFallenHero(other))
         return;
 
     GameEvents::Publish(GameEvents::WaypointReached{currentWaypoint});

@@ -134,7 +134,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
         return;
     if (touched.HasTag(Tags::Prop))
         PropCollision(other);
-    if ((ignoreEnemies && touched.HasTag(Tags::Enemy)) || (ignorePlayer && touched.HasTag(Tags::Player)))
+    if ((ignoreEnemies && touched.HasTag(Tags::Enemy)) || (ignorePlayer && Player::Of(other)))
         return;
 
     Actor* actor = other.GetInParents<Actor>();

@@ -43,8 +43,8 @@ void CrateSpawner::OnStart() {
 }
 
 void CrateSpawner::OnCrateTriggerEnter(const Collider& other) {
-    Player* player = other.Get<Player>();
-    if (activated || !player || Player::IsFallenHero(other))
+    Player* player = Player::Of(other);
+    if (activated || !player)
         return;
     BattleLabController::Instance->Joystick()->Deactivate();
     player->StopControl();

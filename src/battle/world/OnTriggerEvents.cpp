@@ -1,6 +1,5 @@
 #include "battle/world/OnTriggerEvents.h"
 
-#include "battle/Tags.h"
 #include "battle/actors/Hero.h"
 #include "battle/actors/Player.h"
 #include "battle/control/CameraManager.h"
@@ -23,22 +22,12 @@ void OnTriggerEvents::Describe(TypeBuilder<OnTriggerEvents>& type) {
 }
 
 void OnTriggerEvents::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().HasTag(Tags::Player))
-        return;
-    heroWaits = Player::IsFallenHero(other);
-    if (!heroWaits)
+    if (Player::Of(other))
         OnTriggerEnterEvent.Invoke();
-}
-
-void OnTriggerEvents::OnTriggerStay(Collider& other) {
-    if (heroWaits && other.GetObject().HasTag(Tags::Player) && !Player::IsFallenHero(other)) {
-        heroWaits = false;
-        OnTriggerEnterEvent.Invoke();
-    }
 }
 
 void OnTriggerEvents::OnTriggerExit(Collider& other) {
-    if (other.GetObject().HasTag(Tags::Player) && !std::exchange(heroWaits, false))
+    if (Player::Of(other))
         OnTriggerExitEvent.Invoke();
 }
 

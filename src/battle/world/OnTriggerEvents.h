@@ -3,8 +3,7 @@
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 
-/// A volume that invokes events when the hero enters and leaves, with operations for such events to call. A fallen
-/// hero enters once it is revived.
+/// A volume that invokes events when the hero enters and leaves, with operations for such events to call.
 class OnTriggerEvents final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<OnTriggerEvents>& type);
@@ -18,11 +17,8 @@ public:
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::BoundEvent OnTriggerEnterEvent;
     engine::BoundEvent OnTriggerExitEvent;
-
-    bool heroWaits = false; ///< The hero is inside, fallen, and has not entered yet.
 };

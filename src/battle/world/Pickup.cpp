@@ -1,6 +1,5 @@
 #include "battle/world/Pickup.h"
 
-#include "battle/Tags.h"
 #include "battle/actors/Player.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/math/Random.h"
@@ -54,7 +53,7 @@ void Pickup::OnPhysicsStep() {
 }
 
 void Pickup::Collect(Collider& other) {
-    if (!other.GetObject().HasTag(Tags::Player) || !trigger->IsEnabled() || Player::IsFallenHero(other))
+    if (!Player::Of(other) || !trigger->IsEnabled())
         return;
     Wallet::Instance->Earn(CoinMultiplier, false);
     if (trail)

@@ -21,9 +21,7 @@ void Trap::Describe(TypeBuilder<Trap>& type) {
 }
 
 void Trap::OnTriggerEnter(Collider& other) {
-    const SceneObject& visitor = other.GetObject();
-    if (!canHit || (ignoreEnemies && visitor.HasTag(Tags::Enemy)) || (ignorePlayer && visitor.HasTag(Tags::Player)) ||
-        Player::IsFallenHero(other))
+    if (!canHit || (ignoreEnemies && other.GetObject().HasTag(Tags::Enemy)) || (ignorePlayer && Player::Of(other)))
         return;
     Actor* actor = other.GetInParents<Actor>();
     if (!actor)

@@ -23,7 +23,9 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-/// By the cache lines in a block. Slabs are never given back.
+/// By the cache lines in a block. Slabs are never given back. The lists are kept for the whole process rather than
+/// for a run: a free block carries nothing of one run into the next but its room, and a block may be given back by an
+/// object that outlives the run.
 std::array<FreeBlock*, MaxLines + 1> freeLists{};
 std::array<std::size_t, MaxLines + 1> blocksMade{};
 

@@ -37,6 +37,8 @@ private:
     /// A new list's room: most calls list fewer, and a list that grows in the middle of a battle asks the heap.
     static constexpr std::size_t FirstRoom = 64;
 
+    /// Kept for the whole process rather than for a run: it holds empty lists, which carry nothing of one run into the
+    /// next but their room, and a list may be lent while objects are destroyed after the run has ended.
     static std::vector<std::vector<T>>& Spare() {
         static std::vector<std::vector<T>> lists;
         return lists;

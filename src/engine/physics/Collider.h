@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ContactGate.h"
 #include "engine/physics/Volume.h"
 #include "engine/scene/Transform.h"
 
@@ -28,6 +29,9 @@ public:
     RigidBody* AttachedBody() const;
     /// In the world, as its transform stands now.
     virtual Volume GetVolume() const = 0;
+    /// What its contacts pass, or null for none; the gate must outlast the collider or be taken off first.
+    const ContactGate* Gate() const { return gate; }
+    void SetGate(const ContactGate* newGate) { gate = newGate; }
 
     void OnFieldsChanged() override;
 
@@ -47,6 +51,7 @@ private:
     bool trigger = false;
     Vec3 center{0};
     struct ColliderProxy* proxy = nullptr; ///< While it is active and enabled.
+    const ContactGate* gate = nullptr;
 };
 
 class BoxCollider final : public Collider {

@@ -49,7 +49,8 @@ void Contacts::Deliver() {
         PrefetchAhead(i + PrefetchLead, PrefetchLead);
         const Contact& contact = found[i];
         const bool isNew = !Reaches(inKnown, known.end(), contact.Key());
-        const bool isTold = (isNew || kind == Kind::Trigger) && IsLive(contact.first) && IsLive(contact.second);
+        const bool isTold =
+            (isNew || kind == Kind::Trigger) && IsLive(contact.first) && IsLive(contact.second) && Admits(contact);
         if (isTold)
             Tell(contact, isNew ? TriggerPhase::Enter : TriggerPhase::Stay);
         if (isTold || !isNew)
@@ -80,6 +81,11 @@ void Contacts::PrefetchAhead(std::size_t index, std::size_t lead) const {
 
 bool Contacts::IsLive(const Side& side) {
     return side.collider && side.collider->proxy && side.collider->proxy->id == side.id;
+}
+
+bool Contacts::Admits(const Contact& contact) {
+    const Collider &first = *contact.first.collider, &second = *contact.second.collider;
+    return (!first.gate || first.gate->Admits(first, second)) && (!second.gate || second.gate->Admits(second, first));
 }
 
 void Contacts::Tell(const Contact& contact, TriggerPhase phase) const {

@@ -9,7 +9,8 @@ namespace engine {
 struct ColliderProxy;
 
 /// The pairs of colliders that touch, from step to step, and the telling of it: first those that have parted, then
-/// the others, the longest switched on first. A callback may switch off or destroy anything.
+/// the others, the longest switched on first. A callback may switch off or destroy anything. A contact that a
+/// collider's gate holds is not told (ContactGate).
 class Contacts {
 public:
     enum class Kind { Trigger, Collision };
@@ -47,6 +48,7 @@ private:
     /// what that points to.
     void PrefetchAhead(std::size_t index, std::size_t lead) const;
     static bool IsLive(const Side& side);
+    static bool Admits(const Contact& contact);
     void Tell(const Contact& contact, TriggerPhase phase) const;
     void Tell(const Side& side, const Side& other, TriggerPhase phase) const;
 

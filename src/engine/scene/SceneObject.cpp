@@ -13,7 +13,8 @@ namespace {
 /// Enough for the one-shots of a crowded frame.
 constexpr std::size_t MostSpareNames = 4096;
 
-/// Never destroyed, as objects may outlive any static.
+/// Never destroyed, as objects may outlive any static, and kept for the whole process rather than for a run: a spare
+/// name is empty, and carries nothing of one run into the next but its room.
 std::vector<std::string>& SpareNames() {
     static auto* spare = new std::vector<std::string>;
     return *spare;

@@ -60,7 +60,6 @@ const char* FaultyDisk::Name(Call call) {
     case Call::Remove: return "remove";
     case Call::Lock: return "lock";
     case Call::Room: return "room";
-    case Call::List: return "list";
     case Call::Copy: return "copy";
     }
     return "call";

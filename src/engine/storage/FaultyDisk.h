@@ -16,7 +16,7 @@ namespace engine {
 class FaultyDisk {
 public:
     using Call = SaveDisk::Call;
-    static constexpr int Calls = 12;
+    static constexpr int Calls = 11;
     static constexpr std::int64_t Lasting = INT64_MAX;
 
     struct Fault {
@@ -25,7 +25,7 @@ public:
         std::int64_t first = 1;
         /// How many calls of its kind fail from `first` on: Lasting for all of them until Heal.
         std::int64_t calls = 1;
-        /// The system's error number. ENOSPC and EDQUOT read as a full disk.
+        /// The system's error number, which means what SaveCause says: ENOSPC, EDQUOT and EFBIG are no room.
         int error = EIO;
     };
 

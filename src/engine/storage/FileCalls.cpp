@@ -1,8 +1,10 @@
 #include "engine/storage/FileCalls.h"
 
+#include "engine/storage/SaveCause.h"
 #include "engine/storage/SaveDisk.h"
 #include "engine/storage/SaveError.h"
 #include "engine/storage/SaveNames.h"
+#include "engine/storage/SaveRetry.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -11,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace engine::FileCalls {
 namespace {
@@ -19,25 +20,33 @@ namespace {
 namespace fs = std::filesystem;
 using Call = SaveDisk::Call;
 
-/// The system's reason, in the words of a message about `path`.
-[[noreturn]] void Fail(const fs::path& path, const std::string& what, int error) {
-    const bool full = error == ENOSPC || error == EDQUOT;
-    throw SaveError(full ? Refusal::NoRoom : Refusal::Environment,
-                    fmt::format("{}: {}: {}", path.string(), what, std::strerror(error)));
+[[noreturn]] void Fail(const fs::path& path, const std::string& doing, int error) {
+    const Refusal refusal = SaveCause::OfSystem(error);
+    throw SaveError(refusal, path, doing, SaveCause::Words(refusal, error));
 }
 
-/// Makes the call unless the save's disk fails it; gives 0 or the system's error number.
+/// Makes the call unless the save's disk fails it, again while a signal interrupts it; gives 0 or the system's error
+/// number.
 template <class Work>
 int Judged(Call call, Work work) {
-    if (const std::optional<int> error = SaveDisk::Verdict(call))
-        return *error;
-    errno = 0;
-    return work() == 0 ? 0 : errno;
+    for (int tries = 1;; ++tries) {
+        int error = 0;
+        if (const std::optional<int> verdict = SaveDisk::Verdict(call)) {
+            error = *verdict;
+        } else {
+            errno = 0;
+            error = work() == 0 ? 0 : errno;
+        }
+        if (error == 0 ||
+            !SaveRetry::Again(SaveRetry::Attempt::Call, SaveCause::OfSystem(error), tries, error == EINTR))
+            return error;
+    }
 }
 
-/// The answers of a look at a path that mean "nothing of that kind there" rather than "cannot tell".
+/// The answers of a look at a path that mean "nothing of that kind there" rather than "cannot tell". Following a
+/// link that leads nowhere or in a loop finds no file, which is an answer too.
 bool NothingThere(int error) {
-    return error == ENOENT || error == ENOTDIR;
+    return error != 0 && SaveCause::OfSystem(error) == Refusal::Missing;
 }
 
 bool Look(const fs::path& path, bool followLink, struct stat& found) {
@@ -45,10 +54,18 @@ bool Look(const fs::path& path, bool followLink, struct stat& found) {
         Judged(Call::Stat, [&] { return followLink ? stat(path.c_str(), &found) : lstat(path.c_str(), &found); });
     if (error == 0)
         return true;
-    // Following a link that leads nowhere or in a loop finds no file, which is an answer too.
-    if (NothingThere(error) || (followLink && error == ELOOP))
+    if (NothingThere(error))
         return false;
     Fail(path, "cannot be looked at", error);
+}
+
+Identity Described(const struct stat& found) {
+    constexpr std::int64_t NanosecondsInASecond = 1'000'000'000;
+    return {.exists = true,
+            .device = found.st_dev,
+            .inode = found.st_ino,
+            .size = found.st_size,
+            .modified = found.st_mtim.tv_sec * NanosecondsInASecond + found.st_mtim.tv_nsec};
 }
 
 } // namespace
@@ -76,12 +93,19 @@ Identity Identify(const fs::path& path) {
     struct stat found {};
     if (!Look(path, true, found))
         return {};
-    constexpr std::int64_t NanosecondsInASecond = 1'000'000'000;
-    return {.exists = true,
-            .device = found.st_dev,
-            .inode = found.st_ino,
-            .size = found.st_size,
-            .modified = found.st_mtim.tv_sec * NanosecondsInASecond + found.st_mtim.tv_nsec};
+    return Described(found);
+}
+
+Identity Identify(int descriptor, const fs::path& path) {
+    struct stat found {};
+    if (const int error = Judged(Call::Stat, [&] { return fstat(descriptor, &found); }); error != 0)
+        Fail(path, "cannot be looked at", error);
+    return Described(found);
+}
+
+void MayWrite(const fs::path& folder) {
+    if (const int error = Judged(Call::Stat, [&] { return access(folder.c_str(), W_OK); }); error != 0)
+        Fail(folder, "cannot be the save folder, as it cannot be written", error);
 }
 
 std::string ReadStart(const fs::path& path, std::size_t bytes) {
@@ -99,17 +123,12 @@ std::string ReadStart(const fs::path& path, std::size_t bytes) {
     std::string start(bytes, '\0');
     std::size_t got = 0;
     int error = 0;
-    while (got < bytes && error == 0) {
-        ssize_t read = 0;
+    for (ssize_t read = 1; got < bytes && error == 0 && read > 0;) {
         error = Judged(Call::Read, [&] {
             read = ::read(descriptor, start.data() + got, bytes - got);
             return read < 0 ? -1 : 0;
         });
-        if (error == EINTR)
-            error = 0;
-        else if (error == 0 && read == 0)
-            break;
-        else if (error == 0)
+        if (error == 0)
             got += static_cast<std::size_t>(read);
     }
     close(descriptor);
@@ -142,22 +161,6 @@ void Copy(const fs::path& from, const fs::path& to) {
         Fail(from, fmt::format("cannot be copied to {}", to.string()), error);
 }
 
-std::vector<fs::path> List(const fs::path& folder) {
-    std::vector<fs::path> found;
-    std::error_code failure;
-    if (const int error = Judged(Call::List,
-                                 [&] {
-                                     for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end;
-                                          entry.increment(failure))
-                                         found.push_back(entry->path());
-                                     errno = failure.value();
-                                     return failure ? -1 : 0;
-                                 });
-        error != 0)
-        Fail(folder, "cannot be listed", error);
-    return found;
-}
-
 void WithCompanions(Way way, const fs::path& file, const fs::path& to, std::span<const char* const> companions) {
     for (const char* suffix : companions) {
         const fs::path companion = SaveNames::WithSuffix(file, suffix);
@@ -188,29 +191,34 @@ void WithCompanions(Way way, const fs::path& file, const fs::path& to) {
 }
 
 int OpenFolder(const fs::path& folder) {
-    std::error_code ignored; // Opening it tells why it cannot be made.
-    fs::create_directories(folder, ignored);
     int descriptor = -1;
-    if (const int error = Judged(Call::Open,
-                                 [&] {
-                                     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                                     return descriptor < 0 ? -1 : 0;
-                                 });
-        error != 0)
+    const auto openFolder = [&] {
+        return Judged(Call::Open, [&] {
+            descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            return descriptor < 0 ? -1 : 0;
+        });
+    };
+    int error = openFolder();
+    if (error == ENOENT) {
+        // Made through the save's disk like any other call, so that a full disk that leaves no room for it answers
+        // "no room" rather than "missing".
+        error = Judged(Call::Open, [&] {
+            std::error_code made;
+            fs::create_directories(folder, made);
+            errno = made.value();
+            return made ? -1 : 0;
+        });
+        if (error == 0)
+            error = openFolder();
+    }
+    if (error != 0)
         Fail(folder, "cannot be the save folder", error);
     return descriptor;
 }
 
-bool Lock(int descriptor, const fs::path& folder) {
-    for (;;) {
-        const int error = Judged(Call::Lock, [&] { return flock(descriptor, LOCK_EX | LOCK_NB); });
-        if (error == 0)
-            return true;
-        if (error == EWOULDBLOCK)
-            return false;
-        if (error != EINTR)
-            Fail(folder, "cannot be held for this game", error);
-    }
+void Lock(int descriptor, const fs::path& folder) {
+    if (const int error = Judged(Call::Lock, [&] { return flock(descriptor, LOCK_EX | LOCK_NB); }); error != 0)
+        Fail(folder, "cannot be held for this game", error);
 }
 
 std::optional<std::uintmax_t> Room(const fs::path& folder) {

@@ -7,13 +7,12 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
-/// The storage's own calls to the file system: stat, open, rename, unlink, flock, statfs, listing a folder and
-/// copying a file. The save's disk judges them as it judges SQLite's, so that tests and trials can make them fail
-/// too. Every check of a file answers yes or no, and throws a SaveError of the environment when it cannot tell,
-/// naming the file, what was being done and the system's reason: a call that fails is never taken for "missing" or
-/// "not a file". On the thread that saves.
+/// The storage's own calls to the file system: stat, access, open, rename, unlink, flock, statfs and copying a file.
+/// The save's disk judges them as it judges SQLite's, so that tests and trials can make them fail too, and each failure
+/// means what SaveCause says. Every check of a file answers yes or no, and throws a SaveError when it cannot tell,
+/// naming the file, what was being done and the reason: a call that fails is never taken for "missing" or "not a file".
+/// A call that a signal interrupts is made again. On the thread that saves.
 namespace engine::FileCalls {
 
 /// What is at a path, to tell whether it is still the file that was written there.
@@ -36,6 +35,10 @@ bool Exists(const std::filesystem::path& path);
 bool IsFile(const std::filesystem::path& path);
 /// What `path` leads to; `exists` is false when nothing is there.
 Identity Identify(const std::filesystem::path& path);
+/// What the open `descriptor` of `path` is.
+Identity Identify(int descriptor, const std::filesystem::path& path);
+/// Throws a SaveError, with the reason, unless this process may write in `folder`.
+void MayWrite(const std::filesystem::path& folder);
 /// The first `bytes` of a file, fewer when it is shorter, none when it is missing.
 std::string ReadStart(const std::filesystem::path& path, std::size_t bytes);
 
@@ -43,10 +46,8 @@ std::string ReadStart(const std::filesystem::path& path, std::size_t bytes);
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Nothing there is no failure.
 void Remove(const std::filesystem::path& path);
-/// `to` must be free. A full disk throws a SaveError of NoRoom.
+/// `to` must be free.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
-/// What the folder holds, in no particular order.
-std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 
 /// What is done to a file and its companions at once.
 enum class Way {
@@ -61,8 +62,9 @@ void WithCompanions(Way way, const std::filesystem::path& file, const std::files
 
 /// Makes the folder if it is missing, and gives a descriptor of it, which the caller closes.
 int OpenFolder(const std::filesystem::path& folder);
-/// Holds the folder of `descriptor` until the descriptor is closed: false when another process holds it.
-bool Lock(int descriptor, const std::filesystem::path& folder);
+/// Holds the folder of `descriptor` until the descriptor is closed. A SaveError of AnotherGame when another process
+/// holds it.
+void Lock(int descriptor, const std::filesystem::path& folder);
 /// The bytes free under `folder`, none when they cannot be measured.
 std::optional<std::uintmax_t> Room(const std::filesystem::path& folder);
 

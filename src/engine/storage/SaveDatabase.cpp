@@ -1,15 +1,16 @@
 #include "engine/storage/SaveDatabase.h"
 
 #include "engine/storage/FileCalls.h"
+#include "engine/storage/SaveCause.h"
 #include "engine/storage/SaveDisk.h"
 #include "engine/storage/SaveNames.h"
+#include "engine/storage/SaveRetry.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -22,8 +23,6 @@ namespace fs = std::filesystem;
 constexpr int LogPages = 32;
 /// Bytes of room that the log keeps when it starts over, so that the next commits need no new room on the disk.
 constexpr int LogBytesKept = 256 * 1024;
-/// Tries at reading a file that cannot be reached, or that reads as damaged, before the answer is believed.
-constexpr int ReadTries = 3;
 
 /// As SQLite keeps the statement that made the table.
 constexpr std::string_view TableMade = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
@@ -41,36 +40,23 @@ int SystemError(sqlite3* database) {
     return error;
 }
 
-Refusal Sort(sqlite3* database, int result) {
-    switch (result & 0xff) {
-    case SQLITE_FULL: return Refusal::NoRoom;
-    case SQLITE_IOERR:
-        switch (SystemError(database)) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return Refusal::NoRoom;
-        default: return Refusal::Environment;
-        }
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_ERROR:
-    case SQLITE_CONSTRAINT:
-    case SQLITE_MISMATCH:
-    case SQLITE_SCHEMA:
-    case SQLITE_FORMAT:
-    case SQLITE_RANGE: return Refusal::Damaged;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Refusal::Busy;
-    default: return Refusal::Environment;
-    }
+/// What the file of the connection is called, as SQLite opened it.
+std::filesystem::path Named(sqlite3* database) {
+    const char* name = database ? sqlite3_db_filename(database, "main") : nullptr;
+    return name ? name : "";
 }
 
-/// SQLite's message, with the system's reason where there is one.
-std::string Problem(sqlite3* database, int result) {
-    std::string problem = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
-    if (const int error = SystemError(database); error != 0 && Sort(database, result) != Refusal::Damaged)
-        problem += fmt::format(" ({})", strerror(error));
-    return problem;
+/// SQLite's refusal, sorted, with the reason in the game's words, or SQLite's with the system's reason.
+SaveError Refused(sqlite3* database, int result, const std::filesystem::path& file) {
+    const int error = SystemError(database);
+    const Refusal refusal = SaveCause::OfSqlite(result, error);
+    std::string reason = SaveCause::Words(refusal, 0);
+    if (reason.empty()) {
+        reason = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
+        if (error != 0 && refusal != Refusal::Damaged)
+            reason += fmt::format(" ({})", SaveCause::Words(refusal, error));
+    }
+    return SaveError(refusal, file, "", reason);
 }
 
 int Check(sqlite3* database, int result) {
@@ -78,7 +64,7 @@ int Check(sqlite3* database, int result) {
         SaveDisk::Forget(); // A failure that SQLite got over is not the reason for a later one.
         return result;
     }
-    throw SaveError(Sort(database, result), Problem(database, result));
+    throw Refused(database, result, Named(database));
 }
 
 class Statement {
@@ -151,7 +137,7 @@ void CheckJournal(const fs::path& path) {
     try {
         removeTrial();
         FileCalls::WithCompanions(FileCalls::Way::Copy, path, trial, Played);
-        SaveDatabase opened(trial);
+        SaveDatabase opened(trial, SaveDatabase::Use::Play);
         opened.Read(false);
     } catch (const SaveError& refusal) {
         damaged = refusal.refusal == Refusal::Damaged;
@@ -166,7 +152,7 @@ void CheckJournal(const fs::path& path) {
     }
     removeTrial();
     if (damaged)
-        throw SaveError(Refusal::Damaged, "it fails the integrity check once its journal is played");
+        throw SaveError(Refusal::Damaged, path, "", "it fails the integrity check once its journal is played");
 }
 
 } // namespace
@@ -184,11 +170,11 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Load(const fs::path& path, bool must
     for (int tries = 1;; ++tries) {
         try {
             CheckJournal(path);
-            auto database = std::make_unique<SaveDatabase>(path);
+            auto database = std::make_unique<SaveDatabase>(path, Use::Play);
             contents = database->Read(mustHaveTable);
             return database;
         } catch (const SaveError& refusal) {
-            if (tries < ReadTries && refusal.refusal != Refusal::NoRoom)
+            if (SaveRetry::Again(SaveRetry::Attempt::Read, refusal.refusal, tries))
                 continue;
             if (refusal.refusal == Refusal::Damaged)
                 for (const fs::path& companion : made)
@@ -199,12 +185,25 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Load(const fs::path& path, bool must
     }
 }
 
-SaveDatabase::SaveDatabase(const fs::path& path) : path(path) {
+SaveDatabase::Contents SaveDatabase::Weigh(const fs::path& path, bool mustHaveTable) {
+    for (int tries = 1;; ++tries) {
+        try {
+            return SaveDatabase(path, Use::Look).Read(mustHaveTable);
+        } catch (const SaveError& refusal) {
+            if (!SaveRetry::Again(SaveRetry::Attempt::Read, refusal.refusal, tries))
+                throw;
+        }
+    }
+}
+
+SaveDatabase::SaveDatabase(const fs::path& path, Use use) : path(path) {
     SaveDisk::Install();
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int flags = use == Use::Look ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     database.reset(opened);
-    Check(opened, result);
+    if (result != SQLITE_OK)
+        throw Refused(opened, result, path);
     sqlite3_extended_result_codes(opened, 1);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The folder lock already keeps other games out. Holding the file alone keeps the log's index in memory, so that
@@ -232,13 +231,13 @@ std::string SaveDatabase::Flaw() {
 SaveDatabase::Contents SaveDatabase::Read(bool mustHaveTable) {
     sqlite3* opened = database.get();
     if (Statement check(opened, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
-        throw SaveError(Refusal::Damaged, "it fails the integrity check");
+        throw SaveError(Refusal::Damaged, path, "", "it fails the integrity check");
     Contents contents{.flaw = Flaw()};
     if (Statement table(opened, "SELECT 1 FROM sqlite_schema WHERE name = 'settings'"); table.Step()) {
         for (Statement rows(opened, "SELECT key, value FROM settings"); rows.Step();)
             contents.values[rows.Text(0)] = rows.Value(1);
     } else if (mustHaveTable) {
-        throw SaveError(Refusal::Damaged, "it has no table of settings");
+        throw SaveError(Refusal::Damaged, path, "", "it has no table of settings");
     }
     if (Statement generation(opened, "PRAGMA user_version"); generation.Step())
         contents.generation = stamped = generation.Integer(0);
@@ -261,14 +260,16 @@ void SaveDatabase::LeaveAsFound() {
 void SaveDatabase::Store(const Values& values, const std::set<std::string>& keys, bool whole, std::int64_t generation) {
     if (!prepared)
         Prepare();
-    try {
-        Transaction(values, keys, whole, generation);
-    } catch (const SaveError& refusal) {
-        if (refusal.refusal != Refusal::NoRoom)
-            throw;
-        // Folding the log back lets the commit reuse the log's room from its start.
-        sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        Transaction(values, keys, whole, generation);
+    for (int tries = 1;; ++tries) {
+        try {
+            Transaction(values, keys, whole, generation);
+            return;
+        } catch (const SaveError& refusal) {
+            if (!SaveRetry::Again(SaveRetry::Attempt::Commit, refusal.refusal, tries))
+                throw;
+            // Folding the log back lets the commit reuse the log's room from its start.
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
     }
 }
 

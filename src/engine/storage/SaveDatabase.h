@@ -12,8 +12,8 @@ struct sqlite3;
 namespace engine {
 
 /// One connection to a save file. It opens the file as found: until a write has gone through, closing it folds
-/// nothing into the file, so that a file found damaged is moved aside as it was. Each of SQLite's results is sorted
-/// here, once, into a SaveError.
+/// nothing into the file, so that a file found damaged is moved aside as it was. Each of SQLite's results that
+/// refuses becomes a SaveError here, with the meaning that SaveCause gives it.
 class SaveDatabase {
 public:
     using Values = std::map<std::string, Settings::Value>;
@@ -27,13 +27,18 @@ public:
         std::string flaw;
     };
 
-    /// Opens `path` and reads it whole. A file that reads as damaged is read once more on a fresh connection, and
-    /// only one that fails again is; one that cannot be reached is tried a few times. `mustHaveTable` when a
-    /// file without the table of settings has lost it. Throws SaveError.
+    /// Opens `path` to be played and reads it whole. A file that reads as damaged is read again on a fresh
+    /// connection as SaveRetry says, and only one that fails every time is. `mustHaveTable` when a file without the
+    /// table of settings has lost it. Throws SaveError.
     static std::unique_ptr<SaveDatabase> Load(const std::filesystem::path& path, bool mustHaveTable,
                                               Contents& contents);
+    /// Reads the undamaged save at `path` where it lies, with all that its log holds, as Load does, but without
+    /// changing it or its companions and without needing room on the disk. Throws SaveError.
+    static Contents Weigh(const std::filesystem::path& path, bool mustHaveTable);
 
-    explicit SaveDatabase(const std::filesystem::path& path);
+    /// Look opens the file only to read it.
+    enum class Use { Play, Look };
+    SaveDatabase(const std::filesystem::path& path, Use use);
     SaveDatabase(const SaveDatabase&) = delete;
     ~SaveDatabase();
 

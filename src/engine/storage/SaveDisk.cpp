@@ -1,5 +1,7 @@
 #include "engine/storage/SaveDisk.h"
 
+#include "engine/storage/SaveCause.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -28,7 +30,7 @@ struct System {
 
     /// What the default file system answers for a call that failed with `error`.
     static int Result(Call call, int error) {
-        const bool full = error == ENOSPC || error == EDQUOT;
+        const bool full = SaveCause::OfSystem(error) == Refusal::NoRoom;
         switch (call) {
         case Call::Open: return SQLITE_CANTOPEN;
         case Call::Read: return SQLITE_IOERR_READ;
@@ -55,6 +57,8 @@ System& TheSystem() {
 /// The real file's record follows this one, in the room that the file system asks SQLite to give.
 struct File {
     sqlite3_file base;
+    /// Opened to be looked at only, as a start weighs a file where it lies (see Lock).
+    bool lookOnly;
 
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     const sqlite3_io_methods& Methods() { return *Real()->pMethods; }
@@ -101,6 +105,11 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
 }
 
 int Lock(sqlite3_file* file, int level) {
+    // A file opened only to be read holds it shared, which a descriptor that may not write can do; the folder's lock
+    // keeps every other game out. So the connection may keep the log's index in its own memory, as one that holds
+    // the file alone does, and reads the log without making the shared-memory file beside it.
+    if (File::Of(file).lookOnly && level > SQLITE_LOCK_SHARED)
+        return SQLITE_OK;
     return File::Of(file).Methods().xLock(File::Of(file).Real(), level);
 }
 
@@ -156,6 +165,7 @@ int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
     System& system = TheSystem();
     File& self = File::Of(file);
     self.base.pMethods = nullptr;
+    self.lookOnly = (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READONLY);
     if (const std::optional<int> error = system.Judged(Call::Open))
         return System::Result(Call::Open, *error);
     errno = 0;

@@ -11,7 +11,7 @@ namespace engine::SaveDisk {
 
 /// The kinds of call that can be made to fail: SQLite's, and from Stat on the storage's own (FileCalls), whose opens
 /// and reads count as Open and Read too.
-enum class Call { Open, Read, Write, Sync, Truncate, Stat, Rename, Remove, Lock, Room, List, Copy };
+enum class Call { Open, Read, Write, Sync, Truncate, Stat, Rename, Remove, Lock, Room, Copy };
 
 /// Puts it in front of SQLite's default file system, once a process, before the save's first file is opened.
 void Install();

@@ -3,12 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/storage/FileCalls.h"
 #include "engine/storage/SaveNames.h"
+#include "engine/storage/SaveRetry.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
-
-#include <chrono>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -18,10 +16,6 @@ namespace fs = std::filesystem;
 /// Room for the longest name made beside the file: the journal of the trial of a scratch copy's journal,
 /// ".check.check-journal".
 constexpr std::size_t LongestSuffix = 24;
-/// Tries at a start whose files cannot be looked at or read just now, each pause twice the one before: a second and
-/// a quarter in all, of which a moment's fault takes the first hundredth.
-constexpr int StartTries = 8;
-constexpr std::chrono::milliseconds FirstStartPause{10};
 
 /// What a file that is not what SQLite can open is instead.
 std::string NotAFile(const fs::path& path) {
@@ -29,9 +23,18 @@ std::string NotAFile(const fs::path& path) {
     return fs::is_directory(path, error) ? "it is a folder" : "it is not a file";
 }
 
+/// What is at `path` when it is no file to read: nothing, or what is not a file.
+std::optional<Finding> NoFileAt(const fs::path& path) {
+    if (!FileCalls::Exists(path))
+        return Finding{};
+    if (!FileCalls::IsFile(path))
+        return Finding{.kind = Finding::Kind::NotAFile, .why = NotAFile(path)};
+    return std::nullopt;
+}
+
 } // namespace
 
-SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder), newest(this->folder) {
+SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder) {
     const fs::path& file = this->folder.File();
     std::string flaw;
     try {
@@ -44,22 +47,28 @@ SaveFile::SaveFile(const fs::path& folder, Values& values) : folder(folder), new
         values = std::move(contents.values);
         generation = contents.generation + 1;
         flaw = contents.flaw;
+    } catch (const SaveError& error) {
+        throw std::runtime_error(fmt::format("{}: cannot be opened: {}", file.string(), error.Beside(file)));
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: cannot be opened: {}", file.string(), error.what()));
     }
-    state = State::Current;
-    if (!flaw.empty()) {
-        // What it holds is played, and a fresh file takes its place with all of it before a copy is kept.
+    if (database && flaw.empty()) {
+        state = State::Current;
+        Settle();
+    } else {
+        // What was read is played, and the first write puts every key of it in the save's place, in a fresh file
+        // where the one read cannot take the game's writes.
         try {
-            Write(values, {}, Scope::Everything, flaw);
+            Write(values, {}, Scope::Everything, database ? flaw : "");
+            Settle();
         } catch (const SaveError& refusal) {
-            startedWithoutRoom = refusal.refusal == Refusal::NoRoom;
-            if (!startedWithoutRoom)
+            if (refusal.refusal == Refusal::NoRoom)
+                roomWanted = refusal;
+            else
                 Log::Notice(refusal.what());
             return;
         }
     }
-    Settle();
     try {
         Remember();
     } catch (const SaveError& refusal) {
@@ -78,75 +87,99 @@ SaveDatabase::Contents SaveFile::StartWhenItCan() {
             return Start();
         } catch (const SaveError& refusal) {
             database.reset();
-            const bool passing = refusal.refusal == Refusal::Environment || refusal.refusal == Refusal::Busy;
-            if (!passing || tries == StartTries)
+            if (!SaveRetry::Again(SaveRetry::Attempt::Start, refusal.refusal, tries))
                 throw;
-            std::this_thread::sleep_for(FirstStartPause * (1 << (tries - 1)));
         }
     }
 }
 
 SaveDatabase::Contents SaveFile::Start() {
-    folder.Hold();
-    folder.MoveOddCompanionsAside();
-    SaveDatabase::Contents contents;
-    const std::string problem = OpenSave(contents);
-    const std::optional<fs::path> chosen = database ? newest.NewerThan(contents.generation) : newest.Newest();
-    fresh = !chosen && !database;
-    if (chosen) {
-        PutInPlace(*chosen, contents);
-    } else if (fresh) {
-        if (!problem.empty())
-            Log::Notice("There is no good copy: starting with a fresh save");
-        database = SaveDatabase::Load(folder.File(), false, contents);
+    try {
+        folder.Hold();
+    } catch (const SaveError& refusal) {
+        // Of all that holding the folder does, only making it needs room, so there is nothing in it to weigh: the
+        // game plays a fresh save, which the first write that finds room puts there with every key, and a copy of it
+        // beside it.
+        if (refusal.refusal != Refusal::NoRoom || FileCalls::Exists(folder.Path()))
+            throw;
+        copyOwed = true;
+        return {};
     }
-    return contents;
+    folder.MoveOddCompanionsAside();
+    SaveDatabase::Contents saved, kept;
+    const Finding save = WeighSave(saved);
+    const Finding copy = WeighCopy(save.kind == Finding::Kind::Undamaged, kept);
+    return Follow(StartPlan::Choose(save, copy), save, copy, saved, kept);
 }
 
-std::string SaveFile::OpenSave(SaveDatabase::Contents& contents) {
-    const fs::path &file = folder.File(), &copy = folder.Copy();
-    std::string problem;
-    if (!FileCalls::Exists(file)) {
-        if (FileCalls::Exists(copy))
-            problem = fmt::format("{} is missing", file.string());
-    } else if (!FileCalls::IsFile(file)) {
-        problem = fmt::format("{} is damaged ({})", file.string(), NotAFile(file));
-    } else {
-        try {
-            // A copy exists only after a good start, so a file without the table has lost it.
-            database = SaveDatabase::Load(file, FileCalls::Exists(copy), contents);
-        } catch (const SaveError& refusal) {
-            if (refusal.refusal != Refusal::Damaged)
-                throw;
-            problem = fmt::format("{} is damaged ({})", file.string(), refusal.what());
-        }
+Finding SaveFile::WeighSave(SaveDatabase::Contents& contents) {
+    const fs::path& file = folder.File();
+    if (const std::optional<Finding> none = NoFileAt(file))
+        return *none;
+    try {
+        // A copy exists only after a good start, so a file without the table has lost it.
+        database = SaveDatabase::Load(file, FileCalls::Exists(folder.Copy()), contents);
+        return {.kind = Finding::Kind::Undamaged, .generation = contents.generation};
+    } catch (const SaveError& refusal) {
+        if (refusal.refusal != Refusal::Damaged)
+            throw;
+        return {.kind = Finding::Kind::Damaged, .why = refusal.reason};
     }
-    if (problem.empty())
-        return problem;
-    if (FileCalls::Exists(copy) && !FileCalls::IsFile(copy))
+}
+
+Finding SaveFile::WeighCopy(bool besideASave, SaveDatabase::Contents& contents) {
+    const fs::path& copy = folder.Copy();
+    if (const std::optional<Finding> none = NoFileAt(copy))
+        return *none;
+    try {
+        contents = SaveDatabase::Weigh(copy, true);
+        return {.kind = Finding::Kind::Undamaged, .generation = contents.generation};
+    } catch (const SaveError& refusal) {
+        if (refusal.refusal == Refusal::Damaged)
+            return {.kind = Finding::Kind::Damaged, .why = refusal.reason};
+        // With a save to go on from, a full disk keeps the game going; the copy is then left as it is.
+        if (refusal.refusal == Refusal::NoRoom && besideASave)
+            return {.kind = Finding::Kind::Unread};
+        throw SaveError(refusal.refusal, copy, "cannot be read", refusal.reason);
+    }
+}
+
+SaveDatabase::Contents SaveFile::Follow(const StartPlan& plan, const Finding& save, const Finding& copy,
+                                        SaveDatabase::Contents& saved, SaveDatabase::Contents& kept) {
+    const fs::path &file = folder.File(), &copyFile = folder.Copy();
+    std::string problem;
+    if (save.kind == Finding::Kind::Missing && copy.kind != Finding::Kind::Missing)
+        problem = fmt::format("{} is missing", file.string());
+    else if (plan.setSaveAside || plan.from == StartPlan::From::Nowhere)
+        problem = fmt::format("{} is damaged ({})", file.string(), save.why);
+    if (plan.from == StartPlan::From::Nowhere)
         throw std::runtime_error(fmt::format("{}, and {}, the copy kept to take its place, cannot be used ({}); both "
                                              "are left as they are",
-                                             problem, copy.string(), NotAFile(copy)));
-    if (FileCalls::Exists(file))
+                                             problem, copyFile.string(), copy.why));
+    if (plan.setSaveAside)
         problem += fmt::format("; moved to {}", folder.MoveAside().string());
-    Log::Notice(problem);
-    return problem;
-}
-
-void SaveFile::PutInPlace(const fs::path& chosen, SaveDatabase::Contents& contents) {
-    const fs::path& file = folder.File();
-    const fs::path draft = SaveNames::WithSuffix(file, SaveNames::DraftSuffix);
-    if (!newest.Draft(chosen, draft))
-        throw SaveError(Refusal::Environment,
-                        fmt::format("{} read as undamaged a moment ago, and now does not", chosen.string()));
-    if (database) {
-        database.reset();
-        Log::Notice(fmt::format("{} is older than {}, which takes its place", file.string(), chosen.string()));
+    if (!problem.empty())
+        Log::Notice(problem);
+    if (plan.setCopyAside)
+        Log::Notice(fmt::format("{} is damaged ({}); moved to {}", copyFile.string(), copy.why,
+                                folder.MoveAside(copyFile).string()));
+    copyOwed = plan.mayReplaceCopy;
+    switch (plan.from) {
+    case StartPlan::From::Save: return std::move(saved);
+    case StartPlan::From::Copy:
+        if (database) {
+            database->LeaveAsFound();
+            database.reset();
+            Log::Notice(fmt::format("{} is older than {}, which takes its place", file.string(), copyFile.string()));
+        }
+        Log::Notice("Going on from the copy kept at the last good start");
+        return std::move(kept);
+    case StartPlan::From::Fresh:
+    case StartPlan::From::Nowhere: break;
     }
-    folder.PutInPlace(draft);
-    database = SaveDatabase::Load(file, true, contents);
-    Log::Notice(chosen == folder.Copy() ? std::string("Going on from the copy kept at the last good start")
-                                        : fmt::format("Going on from {}, the newest undamaged save", chosen.string()));
+    if (!problem.empty() || plan.setCopyAside)
+        Log::Notice("There is no good copy: starting with a fresh save");
+    return {};
 }
 
 void SaveFile::Settle() {
@@ -154,18 +187,29 @@ void SaveFile::Settle() {
         database->Prepare();
     } catch (const SaveError& refusal) {
         // What was read is played; the file is made ready at the first write that can be made.
-        startedWithoutRoom |= refusal.refusal == Refusal::NoRoom;
-        if (refusal.refusal != Refusal::NoRoom)
-            Log::Notice(fmt::format("{}: cannot be written just now: {}", folder.File().string(), refusal.what()));
+        if (refusal.refusal == Refusal::NoRoom)
+            roomWanted = refusal;
+        else
+            Log::Notice(fmt::format("{}: cannot be written just now: {}", folder.File().string(),
+                                    refusal.Beside(folder.File())));
         return;
     }
+    // A disk without room for the copy has next to none for the save's writes.
+    roomWanted = KeepCopy();
+}
+
+std::optional<SaveError> SaveFile::KeepCopy() {
+    if (!copyOwed)
+        return std::nullopt;
     const fs::path &copy = folder.Copy(), draft = SaveNames::WithSuffix(copy, SaveNames::DraftSuffix);
     try {
-        if (!MayReplaceCopy())
-            return;
         FileCalls::Remove(draft);
         database->CopyTo(draft);
+        // A log or journal left beside the copy would be read with the new one.
+        for (const char* suffix : SaveNames::Companions)
+            FileCalls::Remove(SaveNames::WithSuffix(copy, suffix));
         FileCalls::Rename(draft, copy);
+        copyOwed = false;
     } catch (const SaveError& refusal) {
         try {
             FileCalls::Remove(draft);
@@ -173,17 +217,11 @@ void SaveFile::Settle() {
             // Removed before the next copy is drafted.
         }
         if (refusal.refusal == Refusal::NoRoom)
-            startedWithoutRoom = true;
-        else
-            Log::Notice(fmt::format("{}: cannot keep a copy of the save: {}", copy.string(), refusal.what()));
+            return refusal;
+        copyOwed = false;
+        Log::Notice(fmt::format("{}: cannot keep a copy of the save: {}", copy.string(), refusal.Beside(copy)));
     }
-}
-
-bool SaveFile::MayReplaceCopy() const {
-    if (fresh)
-        return !FileCalls::Exists(folder.Copy());
-    const std::optional<std::int64_t> kept = newest.CopyGeneration();
-    return !newest.CopyUnread() && (!kept || *kept < generation);
+    return std::nullopt;
 }
 
 void SaveFile::Reopen(const std::string& refusal) {
@@ -202,7 +240,7 @@ void SaveFile::Reopen(const std::string& refusal) {
         } catch (const SaveError& damaged) {
             if (damaged.refusal != Refusal::Damaged)
                 throw;
-            damage = damaged.what();
+            damage = damaged.reason;
         }
     }
     if (!damage.empty()) {
@@ -230,7 +268,8 @@ SaveError SaveFile::Refused(const SaveError& refusal) {
     } else {
         state = State::InDoubt;
     }
-    return SaveError(refusal.refusal, fmt::format("{}: {}", folder.File().string(), refusal.what()));
+    return SaveError(refusal.refusal, refusal.file.empty() ? folder.File() : refusal.file, refusal.doing,
+                     refusal.reason);
 }
 
 void SaveFile::Store(const Values& values, const std::set<std::string>& changed, Scope scope) {
@@ -250,15 +289,19 @@ void SaveFile::Store(const Values& values, const std::set<std::string>& changed,
     }
     if (state == State::Closed)
         Reopen("");
+    bool whole = false;
     if (state == State::Current && scope == Scope::Changes) {
         if (changed.empty())
             return;
         database->WriteChanges(values, changed, generation);
     } else {
         database->WriteAll(values, generation);
+        whole = true;
     }
     state = State::Current;
     Remember();
+    if (whole)
+        KeepCopy();
 }
 
 void SaveFile::Write(const Values& values, const std::set<std::string>& changed, Scope scope) {
@@ -272,16 +315,16 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& changed,
                 Reopen(flaw);
             Store(values, changed, scope);
         } catch (const SaveError& refusal) {
-            if (refusal.refusal != Refusal::Damaged)
+            if (!SaveRetry::Again(SaveRetry::Attempt::Write, refusal.refusal, 1))
                 throw;
             // Only a file that reads as damaged once more is moved aside; any other is written whole.
-            Reopen(refusal.what());
+            Reopen(refusal.reason);
             Store(values, changed, Scope::Everything);
         }
     } catch (const SaveError& refusal) {
         throw Refused(refusal);
     } catch (const std::exception& error) {
-        throw Refused(SaveError(Refusal::Environment, error.what()));
+        throw Refused(SaveError(Refusal::Environment, "", "", error.what()));
     }
 }
 
@@ -300,6 +343,7 @@ void SaveFile::Flush(const Values& values) {
     } catch (const SaveError& refusal) {
         throw Refused(refusal);
     }
+    KeepCopy();
 }
 
 bool SaveFile::StillWritten() const {

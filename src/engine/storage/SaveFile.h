@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/storage/NewestSave.h"
 #include "engine/storage/SaveDatabase.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/storage/StartPlan.h"
 
 #include <memory>
 #include <optional>
@@ -21,12 +21,14 @@ namespace engine {
 /// Only a damaged file is moved aside, and a fresh one takes its place with every key. Anything else that refuses a
 /// write keeps the file as it is, and the write is tried again.
 ///
-/// At the start the newest undamaged file among the save, the copy made at the last good start and what was moved
-/// aside is read. Newest is the highest generation, which each file keeps in its header: each run of the game writes
-/// one above that of the file it started from, so that the save it writes is newer than the copy made at its start
-/// and than what it moved aside. The save wins a tie, and of the others the one changed last. A file that cannot be
-/// looked at or read just now is tried again for about a second, and then the start is refused, every file left as
-/// it is. The copy is replaced only by a save at least as new, never by a fresh one.
+/// At the start the save and the copy made at the last good start are weighed where they lie, and StartPlan chooses
+/// from what they hold: newest is the highest generation, which each file keeps in its header. Each run of the game
+/// writes one above that of the file it started from, so that the save it writes is newer than the copy made at its
+/// start. A file that cannot be looked at or read just now is tried again as SaveRetry says, and then the start is
+/// refused, every file left as it is. A full disk never refuses a start: the game plays on from what it read, or from
+/// a fresh save when there was no room to make the folder, and the first write that finds room writes every key. Where
+/// the plan allows it, a copy of the save takes the copy's place once the save is whole: at the start, or else at the
+/// first write of every key or wait for the disk that finds room for it.
 class SaveFile {
 public:
     using Values = SaveDatabase::Values;
@@ -44,25 +46,31 @@ public:
     /// SaveError, naming the file.
     void Flush(const Values& values);
 
-    /// True when the start found too little room on the disk to keep a copy of the save or to make it ready.
-    bool StartedWithoutRoom() const { return startedWithoutRoom; }
+    /// Why the start found too little room on the disk to keep a copy of the save or to make it ready, if it did.
+    const std::optional<SaveError>& StartedWithoutRoom() const { return roomWanted; }
 
 private:
     enum class State { Current, InDoubt, Closed };
 
-    /// Start, tried again while what refuses it comes from the environment.
+    /// Start, tried again as SaveRetry says.
     SaveDatabase::Contents StartWhenItCan();
-    /// Holds the folder, chooses the newest undamaged file and puts it in the save's place. Gives what it holds.
+    /// Holds the folder, weighs the save and the copy, and carries out the plan chosen from them. Gives what the file
+    /// gone on from holds.
     SaveDatabase::Contents Start();
-    /// Opens the save into `contents`, unless it is missing or damaged: then it is moved aside, and the reason, which
-    /// the log tells, is given.
-    std::string OpenSave(SaveDatabase::Contents& contents);
-    /// Puts a whole copy of `newest` in the save's place, and opens it into `contents`.
-    void PutInPlace(const std::filesystem::path& newest, SaveDatabase::Contents& contents);
-    /// Makes the file ready for the game's writes, and keeps a copy of it unless the copy kept is newer.
+    /// Opens the save into `contents` when it is undamaged.
+    Finding WeighSave(SaveDatabase::Contents& contents);
+    /// Reads the copy into `contents` where it lies. Beside an undamaged save, one that cannot be read for want of
+    /// room is Unread; anywhere else that cannot be told, and throws.
+    Finding WeighCopy(bool besideASave, SaveDatabase::Contents& contents);
+    /// Sets aside what the plan says, and gives what the file it goes on from holds: `saved` or `kept`, of the save
+    /// and the copy, or nothing. Throws when the plan goes nowhere.
+    SaveDatabase::Contents Follow(const StartPlan& plan, const Finding& save, const Finding& copy,
+                                  SaveDatabase::Contents& saved, SaveDatabase::Contents& kept);
+    /// Makes the file ready for the game's writes and keeps a copy of it, as the plan allows.
     void Settle();
-    /// The save as started is at least as new as the copy kept, and is not a fresh save in the place of one.
-    bool MayReplaceCopy() const;
+    /// Replaces the copy by a whole copy of the save, which is Current, if it is owed. A full disk leaves it owed, and
+    /// its refusal is given.
+    std::optional<SaveError> KeepCopy();
     /// Closed to InDoubt: opens what is at the save's path, moving it aside if it is damaged, or a fresh file.
     void Reopen(const std::string& refusal);
     /// After `refusal`, sets the state that it leaves and gives the error to throw.
@@ -75,16 +83,15 @@ private:
     void Remember();
 
     SaveFolder folder;
-    NewestSave newest;
     std::unique_ptr<SaveDatabase> database;
     State state = State::Closed;
     /// What this run's writes stamp in the file.
     std::int64_t generation = 1;
-    /// The start found no file to go on from.
-    bool fresh = false;
+    /// The plan lets a copy of this run's save take the copy's place, and none has yet.
+    bool copyOwed = false;
     FileCalls::Identity written;
     FileCalls::Identity writtenLog;
-    bool startedWithoutRoom = false;
+    std::optional<SaveError> roomWanted;
 };
 
 } // namespace engine

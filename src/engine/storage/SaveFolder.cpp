@@ -1,17 +1,12 @@
 #include "engine/storage/SaveFolder.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/SaveError.h"
 #include "engine/storage/SaveNames.h"
 
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
 
 namespace engine {
 
@@ -22,17 +17,9 @@ class SaveFolder::Lock {
 public:
     explicit Lock(const fs::path& folder) : descriptor(FileCalls::OpenFolder(folder)) {
         try {
-            if (access(folder.c_str(), W_OK) != 0)
-                throw std::runtime_error(fmt::format("{}: cannot be the save folder, as it cannot be written: {}",
-                                                     folder.string(), std::strerror(errno)));
-            if (!FileCalls::Lock(descriptor, folder))
-                throw std::runtime_error(
-                    fmt::format("{}: another running game is using this save folder", folder.string()));
-            struct stat found {};
-            if (fstat(descriptor, &found) != 0)
-                throw SaveError(Refusal::Environment,
-                                fmt::format("{}: cannot be looked at: {}", folder.string(), std::strerror(errno)));
-            held = {.exists = true, .device = found.st_dev, .inode = found.st_ino};
+            FileCalls::MayWrite(folder);
+            FileCalls::Lock(descriptor, folder);
+            held = FileCalls::Identify(descriptor, folder);
         } catch (...) {
             close(descriptor);
             throw;
@@ -89,29 +76,6 @@ fs::path SaveFolder::MoveAside(const fs::path& path) const {
     const fs::path aside = FreeAsideName();
     FileCalls::WithCompanions(FileCalls::Way::Move, path, aside);
     return aside;
-}
-
-std::vector<fs::path> SaveFolder::Aside() const {
-    std::vector<std::pair<int, fs::path>> numbered;
-    const std::string prefix = file.filename().string() + SaveNames::AsideSuffix;
-    for (fs::path& entry : FileCalls::List(file.parent_path())) {
-        const std::string name = entry.filename().string();
-        int number = 0;
-        const char* end = name.data() + name.size();
-        if (name.starts_with(prefix) && std::from_chars(name.data() + prefix.size(), end, number).ptr == end)
-            numbered.emplace_back(number, std::move(entry));
-    }
-    std::sort(numbered.begin(), numbered.end());
-    std::vector<fs::path> aside;
-    for (auto& [number, path] : numbered)
-        aside.push_back(std::move(path));
-    return aside;
-}
-
-void SaveFolder::PutInPlace(const fs::path& draft) const {
-    for (const char* suffix : SaveNames::Companions)
-        FileCalls::Remove(WithSuffix(file, suffix));
-    FileCalls::Rename(draft, file);
 }
 
 void SaveFolder::RemoveLog(const FileCalls::Identity& ours) const {

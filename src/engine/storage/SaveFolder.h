@@ -17,12 +17,12 @@ public:
     SaveFolder(const SaveFolder&) = delete;
     ~SaveFolder();
 
+    const std::filesystem::path& Path() const { return folder; }
     const std::filesystem::path& File() const { return file; }
     const std::filesystem::path& Copy() const { return copy; }
     /// Makes the folder if it is missing, and holds it; when the folder held is no longer at its path, as when it
-    /// was removed and made again, holds the new one, which is made before the old one is let go. Throws a SaveError
-    /// when it cannot tell or cannot take the lock, and a plain error when another game holds the folder or it cannot
-    /// be used.
+    /// was removed and made again, holds the new one, which is made before the old one is let go. Throws a SaveError,
+    /// of AnotherGame when another game holds the folder, and of NoRoom when it cannot be made for want of room.
     void Hold();
 
     /// A companion that is not a file holds nothing of the save and would keep it from opening: each is moved aside
@@ -32,11 +32,6 @@ public:
     /// gives.
     std::filesystem::path MoveAside(const std::filesystem::path& path) const;
     std::filesystem::path MoveAside() const { return MoveAside(file); }
-    /// The files moved aside so far, in the order of their numbers.
-    std::vector<std::filesystem::path> Aside() const;
-    /// Puts `draft`, a whole save, in the file's place. The companions of the file it replaces go first, so that
-    /// none of them is ever read with it.
-    void PutInPlace(const std::filesystem::path& draft) const;
     /// Removes the file's log when it is still the one described by `ours`: it belongs to a file that is gone.
     void RemoveLog(const FileCalls::Identity& ours) const;
     /// The file's log, as it is now.

@@ -3,11 +3,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveRetry.h"
 
 namespace engine::Settings {
 namespace {
 
-constexpr int FramesBetweenRetries = 60;
+constexpr const char* WaitsForRoom =
+    "Progress cannot be saved until there is room on the disk, and is saved as soon as there is: ";
 
 struct Store {
     SaveFile::Values values;
@@ -32,9 +34,7 @@ struct Store {
         } catch (const SaveError& error) {
             waitOwed = waitForDisk;
             if (error.refusal == Refusal::NoRoom)
-                Fail(std::string("Progress cannot be saved until there is room on the disk, and is saved as soon "
-                                 "as there is: ") +
-                     error.what());
+                Fail(std::string(WaitsForRoom) + error.what());
             else
                 Fail(std::string("Progress cannot be saved just now and will be retried: ") + error.what());
         }
@@ -45,7 +45,7 @@ struct Store {
         if (!failing)
             Log::Notice(message);
         failing = true;
-        framesUntilRetry = FramesBetweenRetries;
+        framesUntilRetry = SaveRetry::FramesBetweenWrites;
     }
 };
 
@@ -112,9 +112,8 @@ void Open(const std::filesystem::path& folder) {
     Store& store = PerRun<Store>();
     store = {};
     store.file = std::make_unique<SaveFile>(folder, store.values);
-    if (store.file->StartedWithoutRoom())
-        store.Fail(folder.string() + ": progress cannot be saved until there is room on the disk, and is saved as "
-                                     "soon as there is");
+    if (const std::optional<SaveError>& refusal = store.file->StartedWithoutRoom())
+        store.Fail(std::string(WaitsForRoom) + refusal->what());
 }
 
 void Commit() {

@@ -146,6 +146,44 @@ TEST_F(PhysicsTest, ACallbackMayRemoveThoseWhoseTurnIsStillToCome) {
     EXPECT_THAT(diary.Take(), ElementsAre("enter N0", "enter N3"));
 }
 
+namespace {
+/// Holds every contact while it is shut.
+struct Latch final : ContactGate {
+    bool Admits(const Collider&, const Collider&) const override { return open; }
+    bool open = false;
+};
+} // namespace
+
+TEST_F(PhysicsTest, AGateHoldsWhatBeginsUntilItOpensAndNeverAnEnd) {
+    Latch latch;
+    SceneObject& body = Put("Body", {}, "RigidBody: {kinematic: true}, " + trigger);
+    body.Require<Collider>().SetGate(&latch);
+    ContactDiary &ofBody = Watch(body), &ofZone = Watch(Put("Zone", {}, trigger));
+    Settle();
+    EXPECT_EQ(ofZone.stays, 0);
+
+    // Held, what parts again was never begun, and what still touches begins once the gate opens.
+    body.Require<RigidBody>().MovePosition({9, 0, 0});
+    Settle();
+    body.Require<RigidBody>().MovePosition({0, 0, 0});
+    Settle();
+    EXPECT_THAT(ofBody.Take(), IsEmpty());
+    EXPECT_THAT(ofZone.Take(), IsEmpty());
+    latch.open = true;
+    Settle();
+    EXPECT_THAT(ofBody.Take(), ElementsAre("enter Zone"));
+    EXPECT_THAT(ofZone.Take(), ElementsAre("enter Body"));
+
+    // Shut again, the stays stop and the end still comes.
+    latch.open = false;
+    const int stays = ofZone.stays;
+    Settle();
+    EXPECT_EQ(ofZone.stays, stays);
+    body.Require<RigidBody>().MovePosition({9, 0, 0});
+    Settle();
+    EXPECT_THAT(ofZone.Take(), ElementsAre("exit Body"));
+}
+
 TEST_F(PhysicsTest, ABodyFallsOntoTheFloorAndRestsInSilence) {
     PutFloor();
     SceneObject& crate = Put("Crate", {0, 2, 0},

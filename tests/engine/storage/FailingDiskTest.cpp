@@ -64,6 +64,32 @@ struct FailingDisk : SavedProgress {
         return saved;
     }
 
+    /// What the folder holds when it is made, put back before each case.
+    struct Snapshot {
+        explicit Snapshot(const fs::path& folder) : folder(folder) { fs::copy(folder, kept.Path()); }
+        void PutBack() const {
+            for (const fs::path& entry : fs::directory_iterator(folder))
+                fs::remove_all(entry);
+            fs::copy(kept.Path(), folder);
+        }
+        fs::path folder;
+        TemporaryFolder kept;
+    };
+
+    struct Situation {
+        const char* name;
+        std::function<void()> leave;
+    };
+    /// As a start may find the save: the last of them is damaged.
+    std::vector<Situation> Situations() const {
+        return {
+            {"the save in its place", [] {}},
+            // As a game killed between moving the file aside and putting the copy in its place leaves it.
+            {"the save missing", [this] { fs::remove(file); }},
+            {"the save cut short", [this] { fs::resize_file(file, 100); }},
+        };
+    }
+
     /// The reports of the save's failures.
     std::vector<std::string> Reports() const {
         std::vector<std::string> reports;
@@ -149,35 +175,21 @@ TEST_F(FailingDisk, WhenCallsFailFromSomeMomentOnTheLastSavedProgressIsKept) {
     }
 }
 
-// A failing look at a file, opening, lock or listing is no answer: never "missing", never "no copy", never damage.
+// A failing look at a file, opening or lock is no answer: never "missing", never "no copy", never damage.
 TEST_F(FailingDisk, AFailingCallAtTheStartIsNoDamage) {
     Play(StepsBetweenSyncs * 3);
     const Save saved = Started();
     Restart();
-    const TemporaryFolder kept;
-    fs::copy(folder.Path(), kept.Path());
-    const auto putBack = [&] {
-        for (const fs::path& entry : fs::directory_iterator(folder.Path()))
-            fs::remove_all(entry);
-        fs::copy(kept.Path(), folder.Path());
-    };
-    const struct {
-        const char* name;
-        std::function<void()> leave;
-    } situations[] = {
-        {"the save in its place", [] {}},
-        // As a game killed between moving the file aside and putting the copy in its place leaves it.
-        {"the save missing", [&] { fs::remove(file); }},
-        {"the save cut short", [&] { fs::resize_file(file, 100); }},
-    };
+    const Snapshot kept(folder.Path());
+    const std::vector<Situation> situations = Situations();
     const struct {
         Call call;
         bool lasting; ///< Also tried to the end: a start cannot go on while every such call fails.
-    } kinds[] = {{Call::Open, true},  {Call::Read, true},  {Call::Stat, true},    {Call::List, true},
-                 {Call::Lock, false}, {Call::Copy, false}, {Call::Remove, false}, {Call::Rename, false}};
+    } kinds[] = {{Call::Open, true},  {Call::Read, true},    {Call::Stat, true},
+                 {Call::Lock, false}, {Call::Remove, false}, {Call::Rename, false}};
     for (const auto& [situation, leave] : situations) {
         for (const auto& [call, lasting] : kinds) {
-            putBack();
+            kept.PutBack();
             leave();
             const std::int64_t before = disk.Count(call);
             Restart(folder.Path());
@@ -186,7 +198,7 @@ TEST_F(FailingDisk, AFailingCallAtTheStartIsNoDamage) {
             ASSERT_GT(calls, 0) << situation << ", " << FaultyDisk::Name(call);
             for (std::int64_t first = 1; first <= calls; ++first) {
                 SCOPED_TRACE(fmt::format("{}: {} {}", situation, FaultyDisk::Name(call), first));
-                putBack();
+                kept.PutBack();
                 leave();
                 Fail({.call = call, .first = first});
                 Restart(folder.Path());
@@ -201,7 +213,7 @@ TEST_F(FailingDisk, AFailingCallAtTheStartIsNoDamage) {
                 continue;
             // One that lasts is reported in the game's words, and leaves the save as it is.
             SCOPED_TRACE(fmt::format("{} to the end", FaultyDisk::Name(call)));
-            putBack();
+            kept.PutBack();
             Fail({.call = call, .calls = FaultyDisk::Lasting});
             EXPECT_THAT([&] { Restart(folder.Path()); },
                         testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
@@ -253,14 +265,87 @@ TEST_F(FailingDisk, AFileChangedUnderTheGameIsWrittenAgainWithAllProgress) {
     }
 }
 
-TEST_F(FailingDisk, AFullDiskAtTheStartPassesOverWhatLiesAsideAndKeepsTheSave) {
+// As on a phone whose disk has less room left than the save takes: choosing the file to go on from needs none.
+TEST_F(FailingDisk, AFullDiskNeverRefusesAStartAndEveryKindOfNoRoomIsOne) {
     Play(StepsBetweenSyncs);
     const Save saved = Started();
     Restart();
-    fs::copy_file(file, file.string() + ".damaged-1");
-    Fail({.call = Call::Copy, .calls = FaultyDisk::Lasting, .error = ENOSPC});
+    const Snapshot kept(folder.Path());
+    const std::vector<Situation> situations = Situations();
+    for (const auto& [situation, leave] : situations) {
+        for (const int error : {ENOSPC, EDQUOT, EFBIG}) {
+            SCOPED_TRACE(fmt::format("{}, {}", situation, strerror(error)));
+            kept.PutBack();
+            leave();
+            const std::size_t seen = Reports().size();
+            Fail({.call = Call::Write, .calls = FaultyDisk::Lasting, .error = error});
+            ASSERT_NO_THROW(Restart(folder.Path()));
+            EXPECT_EQ(Settings::All(), saved);
+            Play(StepsFailing);
+            const std::vector<std::string> reports = Reports();
+            ASSERT_EQ(reports.size(), seen + 1);
+            // In the game's words, naming the file once.
+            EXPECT_THAT(reports.back(), testing::AllOf(HasSubstr("until there is room"),
+                                                       HasSubstr(file.string() + ": the disk is full")));
+            EXPECT_EQ(reports.back().find(file.string()), reports.back().rfind(file.string()));
+            disk.Heal();
+            Play(StepsUntilRetried);
+            const Save played = Settings::All();
+            EXPECT_EQ(Started(), played);
+            EXPECT_EQ(Aside().size(), situation == situations[2].name ? 1u : 0u);
+            Restart();
+        }
+    }
+}
+
+// A first start on a disk without room even for the save folder plays a fresh save, and keeps it once there is room.
+TEST_F(FailingDisk, AFolderThatCannotBeMadeForWantOfRoomIsMadeWithAllProgressOnceThereIsRoom) {
+    Restart();
+    fs::remove_all(folder.Path());
+    const std::size_t seen = Reports().size();
+    Fail({.call = Call::Open, .calls = FaultyDisk::Lasting, .error = ENOSPC});
+    ASSERT_NO_THROW(Restart(folder.Path()));
+    EXPECT_TRUE(Settings::All().empty());
+    Play(StepsFailing);
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), seen + 1);
+    EXPECT_THAT(reports.back(), testing::AllOf(HasSubstr("until there is room"), HasSubstr("the disk is full")));
+    disk.Heal();
+    Play(StepsUntilRetried);
+    const Save played = Settings::All();
+    EXPECT_EQ(Started(), played);
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "progress.db.good"));
+}
+
+// The copy may be newer than the save, as when an older save was put back in its place: while how new it is cannot be
+// told, it is left as it is.
+TEST_F(FailingDisk, ACopyThatCannotBeReadIsNeverReplaced) {
+    Settings::SetInt("coins", 1);
+    Restart();
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+    const std::string older = Read(file);
+    for (const int coins : {2, 3}) {
+        Restart(folder.Path());
+        Settings::SetInt("coins", coins);
+        Restart();
+    }
+    fs::copy_file(file, file.string() + ".good", fs::copy_options::overwrite_existing);
+    std::ofstream(file, std::ios::binary) << older;
+    const Snapshot kept(folder.Path());
+    const std::int64_t before = disk.Count(Call::Open);
     Restart(folder.Path());
-    EXPECT_EQ(Settings::All(), saved);
+    Restart();
+    const std::int64_t opens = disk.Count(Call::Open) - before;
+    for (std::int64_t first = 1; first <= opens; ++first) {
+        SCOPED_TRACE(fmt::format("open {} of {}", first, opens));
+        kept.PutBack();
+        Fail({.call = Call::Open, .first = first, .error = ENOSPC});
+        Restart(folder.Path());
+        EXPECT_THAT(Settings::GetInt("coins"), testing::AnyOf(1, 3));
+        Started();
+        EXPECT_EQ(Settings::GetInt("coins"), 3);
+        Restart();
+    }
 }
 
 TEST_F(FailingDisk, AnInterruptedLockIsTakenAgain) {

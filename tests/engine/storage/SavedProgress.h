@@ -4,6 +4,8 @@
 #include "support/EngineTest.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -20,6 +22,18 @@ struct SavedProgress : EngineTest {
         EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(database);
         sqlite3_close(database);
+    }
+
+    /// Runs SQL on `path` in a process that ends without closing it, as a game killed inside a write leaves it.
+    static void RunAndDie(const std::filesystem::path& path, const std::string& sql) {
+        if (const pid_t child = fork(); child == 0) {
+            sqlite3* database = nullptr;
+            sqlite3_open(path.c_str(), &database);
+            sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+            _exit(0);
+        } else {
+            waitpid(child, nullptr, 0);
+        }
     }
 
     static std::string Read(const std::filesystem::path& path) {

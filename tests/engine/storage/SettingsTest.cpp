@@ -1,10 +1,12 @@
 #include "engine/storage/Settings.h"
 
 #include "engine/storage/FaultyDisk.h"
+#include "engine/storage/SaveDatabase.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SavedProgress.h"
 #include "support/FullDisk.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -202,18 +204,9 @@ TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
     Restart(folder.Path());
     Restart();
     // A game killed inside a large write leaves a hot journal with the pages as they were.
-    if (const pid_t child = fork(); child == 0) {
-        sqlite3* database = nullptr;
-        sqlite3_open(file.c_str(), &database);
-        sqlite3_exec(database,
-                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; "
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
-                     "INSERT INTO settings SELECT 'filler' || i, randomblob(3000) FROM n",
-                     nullptr, nullptr, nullptr);
-        _exit(0);
-    } else {
-        waitpid(child, nullptr, 0);
-    }
+    RunAndDie(file, "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; "
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                    "INSERT INTO settings SELECT 'filler' || i, randomblob(3000) FROM n");
     // Its first page as kept there is damaged, where the journal's checksum does not look.
     const fs::path journal = file.string() + "-journal";
     std::string text = Read(journal);
@@ -233,25 +226,96 @@ TEST_F(SavedProgress, ADamagedFileIsMovedAsideWithItsCompanionsAsFound) {
     EXPECT_EQ(Read(aside + "-wal"), "stale");
 }
 
-// As the game left an undamaged file aside when it took an I/O error for damage.
-TEST_F(SavedProgress, AStartGoesOnFromTheNewestUndamagedFileWhateverLiesInItsPlace) {
+// Whatever it holds, a file set aside costs a start nothing: it is never read again.
+TEST_F(SavedProgress, WhatLiesAsideIsNeverWeighedAgain) {
     Settings::SetInt("coins", 1);
+    Restart();
+    const std::string older = Read(file);
     Restart(folder.Path());
-    const std::string older = Read(file.string() + ".good");
     Settings::SetInt("coins", 2);
+    Restart();
     const std::string aside = file.string() + ".damaged-1";
-    for (const bool olderInItsPlace : {false, true}) {
-        SCOPED_TRACE(olderInItsPlace);
-        Restart();
-        fs::rename(file, aside);
-        if (olderInItsPlace)
-            std::ofstream(file, std::ios::binary) << older;
-        Restart(folder.Path());
-        EXPECT_EQ(Settings::GetInt("coins"), 2);
-        EXPECT_THAT(Logged().back(), HasSubstr("Going on from " + aside));
-        Restart();
-        fs::remove(aside);
-        Restart(folder.Path());
-        EXPECT_EQ(Settings::GetInt("coins"), 2);
+    fs::rename(file, aside);
+    std::ofstream(file, std::ios::binary) << older;
+    Restart(folder.Path());
+    EXPECT_EQ(Settings::GetInt("coins"), 1);
+    Restart();
+    EXPECT_THAT(Aside(), testing::ElementsAre(aside));
+}
+
+TEST_F(SavedProgress, ACopyThatIsNotADatabaseIsSetAsideAndASoundOneKeptInTheSameRun) {
+    const std::string header("SQLite format 3\0", 16);
+    const struct {
+        const char* name;
+        std::string junk;
+    } copies[] = {
+        {"text", "coins = 12\n"},
+        {"random bytes", std::string(5000, '\x9c')},
+        {"a database header and then nothing of one", header + std::string(8192, 'x')},
+        {"an empty file", ""},
+    };
+    const fs::path copy = file.string() + ".good";
+    const auto coinsInTheCopy = [&] {
+        if (!fs::is_regular_file(copy))
+            return -3;
+        sqlite3* database = nullptr;
+        int coins = -1;
+        if (sqlite3_open_v2(copy.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                database, "SELECT value FROM settings WHERE key = 'coins'",
+                [](void* found, int, char** values, char**) {
+                    *static_cast<int*>(found) = std::stoi(values[0]);
+                    return 0;
+                },
+                &coins, nullptr);
+            if (sqlite3_exec(database, "SELECT count(*) FROM settings", nullptr, nullptr, nullptr) != SQLITE_OK)
+                coins = -2;
+        }
+        sqlite3_close(database);
+        return coins;
+    };
+    for (const auto& [name, junk] : copies) {
+        for (const bool saveThere : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, saveThere ? "beside a sound save" : "alone"));
+            Restart();
+            for (const fs::path& entry : fs::directory_iterator(folder.Path()))
+                fs::remove_all(entry);
+            Restart(folder.Path());
+            Settings::SetInt("coins", 12);
+            Restart();
+            std::ofstream(copy, std::ios::binary) << junk;
+            if (!saveThere)
+                fs::remove(file);
+            Restart(folder.Path());
+            EXPECT_EQ(Settings::GetInt("coins", -1), saveThere ? 12 : -1);
+            EXPECT_THAT(Aside(), testing::ElementsAre(file.string() + ".damaged-1"));
+            EXPECT_EQ(Read(file.string() + ".damaged-1"), junk);
+            // Before the game writes anything more.
+            EXPECT_EQ(coinsInTheCopy(), saveThere ? 12 : -1);
+        }
     }
+}
+
+// A start weighs the copy as it lies, with what its log holds, and leaves both as they were.
+TEST_F(SavedProgress, AFileIsWeighedWhereItLiesWithItsLog) {
+    Settings::SetInt("coins", 12);
+    Restart();
+    const fs::path copy = file.string() + ".good";
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    // A game killed after a commit leaves it in the log.
+    RunAndDie(copy, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                    "REPLACE INTO settings VALUES('coins', 99); PRAGMA user_version = 100");
+    fs::remove(copy.string() + "-shm");
+    const std::string foundFile = Read(copy), foundLog = Read(copy.string() + "-wal");
+    ASSERT_FALSE(foundLog.empty());
+
+    const SaveDatabase::Contents contents = SaveDatabase::Weigh(copy, true);
+    EXPECT_EQ(contents.generation, 100);
+    EXPECT_EQ(std::get<int>(contents.values.at("coins")), 99);
+    EXPECT_EQ(Read(copy), foundFile);
+    EXPECT_EQ(Read(copy.string() + "-wal"), foundLog);
+    EXPECT_FALSE(fs::exists(copy.string() + "-shm"));
+
+    Restart(folder.Path());
+    EXPECT_EQ(Settings::GetInt("coins"), 99);
 }

@@ -10,6 +10,9 @@
 #include "playtest/trials/Child.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -30,13 +33,27 @@ struct Counts {
 };
 
 constexpr Call Kinds[] = {Call::Write,  Call::Sync,   Call::Read, Call::Truncate, Call::Open, Call::Stat,
-                          Call::Rename, Call::Remove, Call::Lock, Call::Room,     Call::List, Call::Copy};
+                          Call::Rename, Call::Remove, Call::Lock, Call::Room,     Call::Copy};
 constexpr int KindCount = std::size(Kinds);
 /// Of the faults of a kind, one in this many lasts to the end; the others alternate between the windows' lengths.
 constexpr int LastingEvery = 3;
 constexpr std::int64_t WindowCalls[] = {1, 6};
 /// In turn. A full disk shows as its own refusal.
 constexpr int Errors[] = {EIO, EIO, EACCES, ENOSPC};
+/// The calls that a full disk fails, and which must never refuse a start when they fail for want of room.
+constexpr Call NeedRoom[] = {Call::Write, Call::Sync, Call::Truncate, Call::Copy};
+/// Of the runs, one in this many finds a damaged copy beside the sound save at its second start.
+constexpr int DamagedCopyEvery = 3;
+
+/// What a copy that is not a save may hold, in turn.
+std::string Junk(int turn) {
+    const std::string header("SQLite format 3\0", 16);
+    switch (turn % 3) {
+    case 0: return "Currency 99999\n";
+    case 1: return std::string(3000, '\xa7');
+    default: return header + std::string(8192, 'j');
+    }
+}
 
 /// One line a key, with its type and value, so that two saves compare as texts.
 std::string Describe(const Settings::Value& value) {
@@ -108,7 +125,7 @@ void Audit(const fs::path& saveDir, const fs::path& record, const std::string& w
 /// Plays the campaign on a disk with `fault`, and counts its calls. It is played in two runs of the game, so that the
 /// second starts from the save, the copy and whatever the first left beside them.
 Child::Ending Play(const fs::path& saveDir, std::uint64_t seed, int battles, const FaultyDisk::Fault* fault,
-                   Counts& counts) {
+                   const std::string* junkCopy, Counts& counts) {
     return Child::Run([&] {
         FaultyDisk disk;
         if (fault)
@@ -118,6 +135,8 @@ Child::Ending Play(const fs::path& saveDir, std::uint64_t seed, int battles, con
                 calls[static_cast<std::size_t>(kind)] = disk.Count(static_cast<Call>(kind));
         };
         for (int part = 0; part < 2; ++part) {
+            if (part == 1 && junkCopy)
+                std::ofstream(saveDir / "progress.db.good", std::ios::binary) << *junkCopy;
             if (part == 1)
                 count(counts.beforeRestart);
             Session session({.saveDir = saveDir, .seed = seed});
@@ -134,12 +153,41 @@ Child::Ending Play(const fs::path& saveDir, std::uint64_t seed, int battles, con
     });
 }
 
-/// A file moved aside as damaged: a failing disk never damages what it holds.
-std::string Aside(const fs::path& saveDir) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(saveDir))
-        if (entry.path().filename().string().starts_with("progress.db.damaged"))
-            return entry.path().filename().string();
+/// What is wrong with what lies aside as damaged: all but `junkCopy`, which must lie there as it was, as a failing
+/// disk never damages what it holds. Empty when nothing is.
+std::string WronglyAside(const fs::path& saveDir, const std::string* junkCopy) {
+    bool junkAside = false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(saveDir)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("progress.db.damaged"))
+            continue;
+        if (junkCopy && !junkAside && name == "progress.db.damaged-1" && ReadAll(entry.path()) == *junkCopy)
+            junkAside = true;
+        else
+            return name + " was moved aside as damaged";
+    }
+    if (junkCopy && !junkAside)
+        return "the damaged copy was not moved aside as it was";
     return "";
+}
+
+/// Empty when the copy beside the save is an undamaged save; otherwise what it is instead.
+std::string CopyFlaw(const fs::path& saveDir) {
+    const fs::path copy = saveDir / "progress.db.good";
+    if (!fs::is_regular_file(copy))
+        return "there is no copy";
+    sqlite3* database = nullptr;
+    std::string flaw;
+    sqlite3_open_v2(copy.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK ||
+        sqlite3_step(statement) != SQLITE_ROW ||
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) != "ok" ||
+        sqlite3_exec(database, "SELECT count(*) FROM settings", nullptr, nullptr, nullptr) != SQLITE_OK)
+        flaw = fmt::format("the copy is not a sound save: {}", sqlite3_errmsg(database));
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return flaw;
 }
 
 /// The most levels cleared in any of the save's files that a start reads on its own, as an undamaged save.
@@ -171,7 +219,7 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
     const TemporaryFolder folder;
     const fs::path undisturbed = folder.Path() / "undisturbed";
     const Child::Shared<Counts> counts;
-    Expect(Play(undisturbed, seed, battles, nullptr, *counts), "The undisturbed campaign");
+    Expect(Play(undisturbed, seed, battles, nullptr, nullptr, *counts), "The undisturbed campaign");
     const auto total = tally.calls = counts->calls;
     const Counts restart = *counts;
     Audit(undisturbed, folder.Path() / "undisturbed.txt", "The start after the undisturbed campaign");
@@ -197,26 +245,34 @@ void Run(std::uint64_t seed, int runs, int battles, Tally& tally) {
                                       .calls =
                                           lasting ? FaultyDisk::Lasting : WindowCalls[turn % std::size(WindowCalls)],
                                       .error = Errors[turn % std::size(Errors)]};
+        const std::string junk = Junk(turn);
+        const std::string* junkCopy = turn % DamagedCopyEvery == DamagedCopyEvery - 1 ? &junk : nullptr;
         const std::string what =
-            fmt::format("A fault at {} call {} of {} ({}, {})", FaultyDisk::Name(call), fault.first, calls,
-                        lasting ? "to the end" : fmt::format("for {}", fault.calls), strerror(fault.error));
+            fmt::format("A fault at {} call {} of {} ({}, {}){}", FaultyDisk::Name(call), fault.first, calls,
+                        lasting ? "to the end" : fmt::format("for {}", fault.calls), strerror(fault.error),
+                        junkCopy ? ", with a damaged copy beside the save at the second start" : "");
         const fs::path saveDir = folder.Path() / "disturbed";
         fs::remove_all(saveDir);
         ++tally.runs;
         tally.lasting += lasting;
 
         *counts = {};
-        const Child::Ending ending = Play(saveDir, seed, battles, &fault, *counts);
+        const Child::Ending ending = Play(saveDir, seed, battles, &fault, junkCopy, *counts);
         const bool refused = ending.kind == Child::Ending::Kind::Exited && ending.status == Child::Threw &&
                              ending.output.find("progress.db: cannot be opened") != std::string::npos;
         if (!refused)
             Expect(ending, what);
+        else if (fault.error == ENOSPC &&
+                 std::find(std::begin(NeedRoom), std::end(NeedRoom), call) != std::end(NeedRoom))
+            throw std::runtime_error(fmt::format("{}: a full disk refused a start: {}", what, ending.Describe()));
         tally.refusedStarts += refused;
         tally.failed += counts->failures;
 
         Audit(saveDir, folder.Path() / "disturbed.txt", what + ", then a start");
-        if (const std::string aside = Aside(saveDir); !aside.empty())
-            throw std::runtime_error(fmt::format("{}: {} was moved aside as damaged", what, aside));
+        if (const std::string aside = WronglyAside(saveDir, junkCopy); !aside.empty())
+            throw std::runtime_error(fmt::format("{}: {}", what, aside));
+        if (const std::string flaw = CopyFlaw(saveDir); !flaw.empty())
+            throw std::runtime_error(fmt::format("{}, then a start: {}", what, flaw));
         const std::string found = ReadAll(folder.Path() / "disturbed.txt");
         if (lasting || refused) {
             if (const int most = MostClearedInAFile(saveDir, folder.Path()); Cleared(found) < most)
