@@ -162,8 +162,9 @@ public:
             if (element.IsShape()) {
                 // The rasteriser gives a shape a copy of the stops that its gradient has when the shape is read.
                 if (gradientLine > 0 && stops < SvgSweep::FewestStops)
-                    throw std::invalid_argument(fmt::format("a shape comes before the gradient of line {} has {} stops",
-                                                            gradientLine, SvgSweep::FewestStops));
+                    throw std::invalid_argument(fmt::format(
+                        "a gradient needs at least {} stops before a shape is drawn, and the one of line {} has {}",
+                        SvgSweep::FewestStops, gradientLine, stops));
                 Shape(element, drawn);
             }
             // The rasteriser gives a stop to the gradient begun last, wherever the stop is written.
