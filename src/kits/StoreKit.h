@@ -5,6 +5,8 @@
 #include "kits/Kit.h"
 
 #include <map>
+#include <span>
+#include <vector>
 
 namespace kits {
 
@@ -61,6 +63,14 @@ public:
     virtual void OnInitializeFailed(StoreFailure reason) = 0;
     virtual void OnInitializeFailed(StoreFailure reason, const std::string& message) = 0;
     virtual PurchaseResult ProcessPurchase(const Product& product) = 0;
+    /// Purchases reported together, such as those that a store kept while the game was away: each is processed as by
+    /// ProcessPurchase, and what they pay is saved in one commit. The results are in their order.
+    virtual std::vector<PurchaseResult> ProcessPurchases(std::span<const Product> purchases) {
+        std::vector<PurchaseResult> results;
+        for (const Product& purchase : purchases)
+            results.push_back(ProcessPurchase(purchase));
+        return results;
+    }
     virtual void OnPurchaseFailed(const Product& product, PurchaseFailure reason) = 0;
     /// Both last as long as the kit.
     virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace KestroLibrary {
 
 using namespace engine;
@@ -112,11 +114,25 @@ void KestroPurchasing::OnPurchaseFailed(const Product& product, kits::PurchaseFa
 }
 
 PurchaseResult KestroPurchasing::ProcessPurchase(const Product& product) {
-    Log::Info("Initiate Purchase: " + product.definition.id);
-    return CheckPurchase(product, false);
+    return ProcessPurchases({&product, 1}).front();
 }
 
-PurchaseResult KestroPurchasing::CheckPurchase(const Product& product, bool restore) {
+std::vector<PurchaseResult> KestroPurchasing::ProcessPurchases(std::span<const Product> purchases) {
+    std::vector<std::optional<PurchaseResult>> checked;
+    for (const Product& product : purchases) {
+        Log::Info("Initiate Purchase: " + product.definition.id);
+        checked.push_back(CheckPurchase(product, false));
+    }
+    // A purchase is finished only once what it paid is on the disk; all of them are written in one commit.
+    const bool committed =
+        std::ranges::none_of(checked, [](const auto& result) { return !result; }) || Settings::Sync();
+    std::vector<PurchaseResult> results;
+    for (const std::optional<PurchaseResult>& result : checked)
+        results.push_back(result.value_or(committed ? PurchaseResult::Complete : PurchaseResult::Pending));
+    return results;
+}
+
+std::optional<PurchaseResult> KestroPurchasing::CheckPurchase(const Product& product, bool restore) {
     if (!isInitialized)
         return product.receipt.empty() ? PurchaseResult::Complete : PurchaseResult::Pending;
     if (product.receipt.empty()) {
@@ -135,7 +151,7 @@ PurchaseResult KestroPurchasing::CheckPurchase(const Product& product, bool rest
         Settings::SetFlag(DeliveredKey(product));
         Deliver(product, restore);
     }
-    return Settings::Sync() ? PurchaseResult::Complete : PurchaseResult::Pending;
+    return std::nullopt;
 }
 
 void KestroPurchasing::Deliver(const Product& product, bool restore) const {

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "kits/StoreKit.h"
 
+#include <optional>
+
 namespace KestroLibrary {
 
 /// The purchase service: registers the products with the store, starts purchases and delivers what the store reports.
@@ -45,6 +47,7 @@ public:
     void OnInitializeFailed(kits::StoreFailure reason) override;
     void OnInitializeFailed(kits::StoreFailure reason, const std::string& message) override;
     kits::PurchaseResult ProcessPurchase(const kits::Product& product) override;
+    std::vector<kits::PurchaseResult> ProcessPurchases(std::span<const kits::Product> purchases) override;
     void OnPurchaseFailed(const kits::Product& product, kits::PurchaseFailure reason) override;
     void OnInitialized(kits::StoreController& controller, kits::StoreExtensions& extensions) override;
 
@@ -55,7 +58,8 @@ private:
     void OnCreate() override;
 
     void AddProducts(const std::vector<IAPData>& products, kits::ProductType type);
-    kits::PurchaseResult CheckPurchase(const kits::Product& product, bool restore);
+    /// Nothing when the purchase is complete once what it paid is committed.
+    std::optional<kits::PurchaseResult> CheckPurchase(const kits::Product& product, bool restore);
     void Deliver(const kits::Product& product, bool restore) const;
 
     std::vector<IAPData> consumables;

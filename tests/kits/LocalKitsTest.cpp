@@ -194,6 +194,22 @@ TEST_F(LocalKitsTest, EveryIntactPaidSaleIsDeliveredFromADamagedFile) {
     }
 }
 
+TEST_F(LocalKitsTest, ManySalesKeptByTheStoreAreEachDeliveredOnceInOneReport) {
+    constexpr int Sales = 500;
+    nlohmann::json sales = nlohmann::json::array();
+    for (int i = 0; i < Sales; ++i)
+        sales.push_back({{"product", Coins}, {"transaction", fmt::format("kept-{}", i)}, {"finished", false}});
+    WriteFile("test-store.json", nlohmann::json{{"salesMade", Sales}, {"sales", sales}}.dump());
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        ListenToPurchases();
+        RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
+    }
+    EXPECT_THAT(happened, Each(Coins));
+    EXPECT_EQ(happened.size(), Sales);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(folder.Path() / "test-store.json"))["sales"].size(), 0);
+}
+
 // Each copy may hold a paid sale that was never delivered, so a later damage must not replace an earlier copy: not
 // one of a file moved aside whole, nor one kept beside a file that could be read in part.
 TEST_F(LocalKitsTest, EveryDamagedCopyOfAKitFileIsKeptUnderItsOwnNumber) {
@@ -235,6 +251,20 @@ TEST_F(LocalKitsTest, AKitFileThatIsNotARegularFileIsMovedAside) {
         EXPECT_THAT(Logged(), Contains(HasSubstr(path.string() + " is moved aside")));
         std::filesystem::remove(std::filesystem::path(path) += ".damaged-1");
     }
+}
+
+// The kernel's view of a process's memory reads as a regular file that fails with an I/O error from its first byte.
+TEST_F(LocalKitsTest, AStoresFileThatCannotBeReadIsKeptAndNoSaleIsTakenMeanwhile) {
+    std::filesystem::create_symlink("/proc/self/mem", folder.Path() / "test-store.json");
+    Launch();
+    ListenToPurchases();
+    KestroPurchasing::Instance->InitiatePurchase(Coins);
+    Answer("TestStoreBuy");
+    EXPECT_THAT(happened, IsEmpty());
+    EXPECT_THAT(Logged(), Contains(HasSubstr("test-store.json is ignored this time, and kept as it is")));
+    EXPECT_THAT(Logged().back(), EndsWith("Declined"));
+    EXPECT_TRUE(is_symlink(folder.Path() / "test-store.json"));
+    EXPECT_FALSE(exists(folder.Path() / "test-store.json.damaged-1"));
 }
 
 TEST_F(LocalKitsTest, APipeInThePlaceOfTheStoresDraftHoldsUpNoSale) {
@@ -294,7 +324,9 @@ TEST_F(LocalKitsTest, ADamagedKitFileIsReportedByTheFieldAndWhatItHolds) {
         {"notifications.json", R"({"lastId": 1, "notifications": 3})",
          "notifications.json is ignored: 'notifications' must be a list"},
         {"consent.json", R"({"given": "yes"})", "consent.json is ignored: 'given' must be true or false, not \"yes\""},
-        {"remote-config.json", "[1]", "remote-config.json is ignored: it holds [1], not an object of fields"},
+        {"remote-config.json", "[1]", "remote-config.json is ignored: it holds a list of 1, not an object of fields"},
+        {"consent.json", R"({"given": [[[1]]]})",
+         "consent.json is ignored: 'given' must be true or false, not a list of 1"},
         {"consent.json", "{\n  \"given\": yes\n}", "consent.json:2:12: is ignored: it is not JSON here"},
         {"consent.json", "{\"given\": ", "consent.json:1:11: is ignored: it ends too soon"},
     };
@@ -304,6 +336,42 @@ TEST_F(LocalKitsTest, ADamagedKitFileIsReportedByTheFieldAndWhatItHolds) {
         EXPECT_THAT(Logged(), Contains(HasSubstr(problem)));
         std::filesystem::remove(folder.Path() / file);
     }
+}
+
+// Each of these once crashed or refused every start, or slowed it by seconds.
+TEST_F(LocalKitsTest, AKitFileBeyondItsBoundsIsSetAsideByNameAndTheGamePlaysOn) {
+    const auto nested = [](const std::string& before, int levels, const std::string& after) {
+        return before + std::string(levels, '[') + std::string(levels, ']') + after;
+    };
+    const std::string tooLarge = std::string(kits::KitFile::LargestFile, ' ') + R"({"given": true})";
+    const struct {
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {nested("", 100'000, ""), "it nests lists and objects more than 32 deep"},
+        {nested(R"({"lastId": 1, "salesMade": 1, "given": true, "x": )", 32, "}"),
+         "it nests lists and objects more than 32"},
+        {R"({"given": true, "salesMade": 1, "x": 1e400})", "it holds a number beyond ±9007199254740992"},
+        {R"({"given": true, "lastId": -18446744073709551615})", "it holds a number beyond"},
+        {tooLarge, "it is larger than 8388608 bytes"},
+    };
+    for (const auto& [text, problem] : cases) {
+        for (const char* file : {"consent.json", "notifications.json", "test-store.json", "remote-config.json"}) {
+            SCOPED_TRACE(fmt::format("{}: {}", file, problem));
+            WriteFile(file, text);
+            Launch();
+            EXPECT_THAT(Logged(), Contains(HasSubstr(fmt::format("{} is ignored: {}", file, problem))));
+            // Only the remote configuration is the publisher's, and left where it is.
+            const bool movesAside = std::string_view(file) != "remote-config.json";
+            EXPECT_EQ(exists(folder.Path() / (file + std::string(".damaged-1"))), movesAside);
+            std::filesystem::remove(folder.Path() / file);
+            std::filesystem::remove(folder.Path() / (file + std::string(".damaged-1")));
+        }
+    }
+    kits::Mediation().ShowConsentFlow(Process(), [](const auto&) {});
+    Answer("ConsentAllow");
+    Launch();
+    EXPECT_TRUE(kits::Mediation().HasUserConsent());
 }
 
 TEST_F(LocalKitsTest, ABadRemoteValueOrFileGivesAWarningAndTheDefault) {
@@ -373,10 +441,10 @@ TEST_F(LocalKitsTest, StringsAreReadAsAnEditorWritesThemAndAKeyWrittenTwiceIsRef
     EXPECT_EQ(kits::Localized("FUSE_MATERIALS"), "Fuse two!");
     EXPECT_EQ(kits::Localized("VICTORY"), "Won");
 
-    Content::Overlay("lone.txt", "CLAIM = Take it\rBACK = Back\r");
+    Content::Overlay("lone.txt", "CLAIM = Take\tit\rBACK = Back \xE2\x86\x90\r");
     kits::Localization().Parse(Content::Load<TextAsset>("lone"));
-    EXPECT_EQ(kits::Localized("CLAIM"), "Take it");
-    EXPECT_EQ(kits::Localized("BACK"), "Back");
+    EXPECT_EQ(kits::Localized("CLAIM"), "Take\tit");
+    EXPECT_EQ(kits::Localized("BACK"), "Back \xE2\x86\x90");
 
     // A key that no lookup could match as it was meant is refused too.
     const std::pair<std::string, std::string> refused[] = {
@@ -387,6 +455,13 @@ TEST_F(LocalKitsTest, StringsAreReadAsAnEditorWritesThemAndAKeyWrittenTwiceIsRef
          "content/twice.txt:2: the key '\xEF\xBB\xBF"
          "CLAIM' has more"},
         {"FUSE MATERIALS = Fuse\n", "content/twice.txt:1: the key 'FUSE MATERIALS' has more than letters"},
+        // What the font would draw as a blank or a '?', where the author meant a letter.
+        {"OK = OK\nCLAIM = Cl\x80im\n", "content/twice.txt:2: column 11: the byte 0x80 is not UTF-8"},
+        {std::string("OK = O\0K\n", 9), "content/twice.txt:1: column 7: the control character U+0000"},
+        {"# \x1b[31m\nOK = OK\n", "content/twice.txt:1: column 3: the control character U+001B"},
+        {"OK = \xC0\xAF\n", "content/twice.txt:1: column 6: the byte 0xC0 is not UTF-8"},
+        {"OK = \xED\xA0\x80\n", "content/twice.txt:1: column 6: the byte 0xED is not UTF-8"},
+        {"OK = \xE2\x82\n", "content/twice.txt:1: column 6: the byte 0xE2 is not UTF-8"},
     };
     int count = 0;
     for (auto [text, error] : refused) {

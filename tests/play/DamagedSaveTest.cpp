@@ -135,6 +135,9 @@ TEST_F(DamagedSave, DamagedKitFilesCostNoProgress) {
     const std::string texts[] = {
         R"({"sales": [{"prod)",
         std::string(100'000, '['),
+        R"({"given": true, "salesMade": 1, "lastId": 1, "x": )" + std::string(100'000, '[') +
+            std::string(100'000, ']') + "}",
+        R"({"given": true, "salesMade": 1, "lastId": 1e400})",
         R"({"salesMade": 1e99, "sales": [{"product": "gone", "transaction": "", "finished": false}],
             "lastId": -1e99, "notifications": [], "given": 7, "levelCrates": "yes", "altLevels": 1e99})",
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 /// A crowded battle outgrows the processor's cache, and a pass over it would mostly wait for memory. So the long
 /// passes ask ahead for what they are about to touch.
@@ -14,8 +15,10 @@ constexpr std::size_t PrefetchLead = 4;
 [[gnu::always_inline]] inline void Prefetch(const void* address, std::size_t bytes = 1) {
     // The empty statement keeps the optimiser from dropping a function that does nothing but prefetch.
     asm volatile("");
+    // The lines are counted as numbers, since an offset from a null pointer is undefined even where nothing reads it.
+    const auto start = reinterpret_cast<std::uintptr_t>(address);
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
-        __builtin_prefetch(static_cast<const char*>(address) + offset);
+        __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
 }
 
 template <class T>

@@ -1,11 +1,11 @@
 #include "engine/content/ContentFolder.h"
 
+#include "engine/base/BoundedRead.h"
 #include "engine/base/PerRun.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 
 namespace engine {
@@ -49,6 +49,15 @@ void ForEachFile(const fs::path& root, const fs::path& folder, const std::functi
         ForEachFile(root, below, visit);
 }
 
+/// A path names an entry after the set's own path and a '/', so a name that holds one could never be found.
+void CheckEntryNames(const Node& entries) {
+    for (const auto& [name, entry] : entries.Entries())
+        if (name.empty() || name.find('/') != std::string::npos)
+            (entry ? entry : entries)
+                .Fail(fmt::format(
+                    "the entry '{}' cannot be referred to: a name of an entry is not empty and has no '/'", name));
+}
+
 } // namespace
 
 ContentFolder& ContentFolder::Current() {
@@ -71,30 +80,25 @@ std::optional<std::string> ContentFolder::ReadFile(const std::string& file) cons
         throw ContentError("the path '" + file + "' leaves the content folder");
     if (const auto overlay = overlays.find(file); overlay != overlays.end())
         return overlay->second;
-    if (std::error_code error; !fs::is_regular_file(root / relative, error))
-        return std::nullopt;
-    const auto tooLarge = [&] {
-        return ContentError(fmt::format("content/{}:1: the file is larger than {} bytes", file, LargestFile));
-    };
+    const fs::path path = root / relative;
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(root / relative, error);
-    if (!error && size > LargestFile)
-        throw tooLarge();
-    std::ifstream stream(root / relative, std::ios::binary);
-    if (!stream)
-        throw ContentError("content/" + file + ": cannot be read");
-    // A file that grows while it is read, or gives no size, is read only as far as the bound.
-    std::string text;
-    text.reserve(error ? 0 : static_cast<std::size_t>(size));
-    char block[64 * 1024];
-    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
-        text.append(block, static_cast<std::size_t>(stream.gcount()));
-        if (text.size() > LargestFile)
-            throw tooLarge();
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::is_regular_file(status)) {
+        // Missing, unless something is there that the game would wait on for ever, such as a pipe, or that leads
+        // nowhere, such as a link in a loop.
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(path, ignored)))
+            return std::nullopt;
+        throw ContentError(
+            fmt::format("content/{}:1: is not a regular file{}", file, error ? ": " + error.message() : std::string()));
     }
-    if (stream.bad())
+    using Outcome = BoundedText::Outcome;
+    const BoundedText read = ReadWithin(path, LargestFile);
+    if (read.outcome == Outcome::TooLarge)
+        throw ContentError(fmt::format("content/{}:1: the file is larger than {} bytes", file, LargestFile));
+    if (read.outcome != Outcome::Read)
         throw ContentError("content/" + file + ": cannot be read");
-    return text;
+    return read.text;
 }
 
 const Node& ContentFolder::Parsed(const std::string& file) {
@@ -102,8 +106,10 @@ const Node& ContentFolder::Parsed(const std::string& file) {
         return known->second;
     const std::optional<std::string> text = ReadFile(file);
     const Node node = text ? Node::Parse(*text, "content/" + file) : Node();
-    if (IsSet(node))
+    if (IsSet(node)) {
         node.AllowKeys({"shared", "entries"});
+        CheckEntryNames(node["entries"]);
+    }
     return parsed[file] = node;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/SvgDocument.h"
 
+#include "engine/render/SvgPath.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -242,30 +244,59 @@ private:
     int elements = 0;
 };
 
-void Write(const SvgElement& element, std::string& to, std::string_view extra) {
-    if (!element.IsKnown()) {
+class Writer {
+public:
+    explicit Writer(std::string& to) : to(to) {}
+
+    void Write(const SvgElement& element, std::string_view extra) {
+        if (!element.IsKnown()) {
+            for (const SvgElement& child : element.children)
+                Write(child, {});
+            return;
+        }
+        // The rasteriser gives a stop to the gradient begun last, wherever the stop is written, and a shape a copy of
+        // the stops that the gradient has when the shape is read: of one alone, it reads past the end. So a shape
+        // that would find one is preceded by that stop again, which blends its colour with itself, as one stop is
+        // drawn.
+        if (element.IsGradient()) {
+            firstStop = nullptr;
+            stops = 0;
+        } else if (element.name == "stop" && ++stops == 1) {
+            firstStop = &element;
+        } else if (element.IsShape() && stops == 1) {
+            WriteOnce(*firstStop, {});
+            ++stops;
+        }
+        WriteOnce(element, extra);
+    }
+
+private:
+    void WriteOnce(const SvgElement& element, std::string_view extra) {
+        to += '<';
+        to += element.name;
+        for (const auto& [attribute, value] : element.attributes) {
+            if (attribute == "transform" && !element.IsDrawn())
+                continue;
+            // The rasteriser reads the path as it was counted, every command with all its numbers.
+            const std::string written = element.name == "path" && attribute == "d" ? SvgPath(value).Written() : value;
+            const char quote = written.find('"') == written.npos ? '"' : '\'';
+            to += fmt::format(" {}={}{}{}", attribute, quote, written, quote);
+        }
+        to += extra;
+        if (element.children.empty()) {
+            to += "/>";
+            return;
+        }
+        to += '>';
         for (const SvgElement& child : element.children)
-            Write(child, to, {});
-        return;
+            Write(child, {});
+        to += fmt::format("</{}>", element.name);
     }
-    to += '<';
-    to += element.name;
-    for (const auto& [attribute, value] : element.attributes) {
-        if (attribute == "transform" && !element.IsDrawn())
-            continue;
-        const char quote = value.find('"') == value.npos ? '"' : '\'';
-        to += fmt::format(" {}={}{}{}", attribute, quote, value, quote);
-    }
-    to += extra;
-    if (element.children.empty()) {
-        to += "/>";
-        return;
-    }
-    to += '>';
-    for (const SvgElement& child : element.children)
-        Write(child, to, {});
-    to += fmt::format("</{}>", element.name);
-}
+
+    std::string& to;
+    const SvgElement* firstStop = nullptr; ///< Of the gradient begun last.
+    int stops = 0;                         ///< Written so far to that gradient.
+};
 
 } // namespace
 
@@ -283,15 +314,19 @@ bool SvgElement::IsDrawn() const {
     return name == "g" || name == "svg" || IsShape();
 }
 
+bool SvgElement::IsGradient() const {
+    return name == "linearGradient" || name == "radialGradient";
+}
+
 bool SvgElement::IsKnown() const {
-    return IsDrawn() || name == "defs" || name == "linearGradient" || name == "radialGradient" || name == "stop";
+    return IsDrawn() || IsGradient() || name == "defs" || name == "stop";
 }
 
 SvgDocument::SvgDocument(std::string_view text) : root(Reader(text).Document()) {}
 
 std::string SvgDocument::Written(std::string_view rootExtra) const {
     std::string text;
-    Write(root, text, rootExtra);
+    Writer(text).Write(root, rootExtra);
     return text;
 }
 

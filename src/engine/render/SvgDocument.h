@@ -15,6 +15,7 @@ struct SvgElement {
     bool IsShape() const;
     /// A shape, a group or the `<svg>`: what the rasteriser draws with its transform and stroke.
     bool IsDrawn() const;
+    bool IsGradient() const;
     /// What the rasteriser reads: the `<svg>`, groups, shapes and gradients.
     bool IsKnown() const;
 
@@ -27,8 +28,9 @@ struct SvgElement {
 /// A drawing read as XML: the `<svg>` element and what it holds. Comments, declarations, processing instructions,
 /// character data and text are passed over, since nothing of them is drawn. Written out again, it gives the
 /// rasteriser the elements that were read and nothing else, so that what was counted of it is what is drawn:
-/// an element that the rasteriser does not know gives way to what it holds, and a transform stays only where it is
-/// drawn.
+/// an element that the rasteriser does not know gives way to what it holds, a transform stays only where it is
+/// drawn, a path's data is written as it was counted, and a shape that would find a gradient of one stop is
+/// preceded by that stop again.
 class SvgDocument {
 public:
     /// Elements inside one another at most.

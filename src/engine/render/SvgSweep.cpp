@@ -1,6 +1,7 @@
 #include "engine/render/SvgSweep.h"
 
 #include "engine/render/SvgDocument.h"
+#include "engine/render/SvgPath.h"
 #include "engine/render/SvgValues.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,15 @@ namespace {
 
 /// A dash of a stroke is drawn as a shape of its own: two sides and two ends.
 constexpr double EdgesPerDash = 4;
+/// Where a shape may reach, in user units where it is drawn, and the widest stroke and longest dash: ten times the
+/// largest view box. The game's sprites stay within a few thousand.
+constexpr float FarthestReach = 1e6f;
+
+/// Throws unless `value` lies within FarthestReach, naming it as `what`.
+void CheckWithinReach(float value, std::string_view what) {
+    if (!(std::abs(value) <= FarthestReach))
+        throw std::invalid_argument(fmt::format("{} is {}, beyond ±{:.0f}", what, value, FarthestReach));
+}
 
 /// Counts the edges that cross each row, as the sides of shapes are added.
 class RowCounts {
@@ -75,8 +85,16 @@ void SetDashes(Drawn& drawn, std::string_view lengths, float whole, bool isDrawn
         for (std::size_t at = lengths.find_first_not_of(Separators); at != lengths.npos;
              at = lengths.find_first_not_of(Separators, at)) {
             const std::size_t end = std::min(lengths.find_first_of(Separators, at), lengths.size());
-            period += std::abs(SvgLength(lengths.substr(at, end - at), whole));
-            ++count;
+            const float length = SvgLength(lengths.substr(at, end - at), whole);
+            if (length < 0)
+                throw std::invalid_argument(
+                    fmt::format("a dash or gap is {} long, and none is shorter than 0", length));
+            CheckWithinReach(length, "a dash or gap");
+            period += length;
+            // The rasteriser reads no further, and would draw a shorter pattern than the one counted.
+            if (++count > SvgSweep::MostDashes)
+                throw std::invalid_argument(
+                    fmt::format("a dash pattern has more than {} lengths", SvgSweep::MostDashes));
             at = end;
         }
     }
@@ -84,22 +102,6 @@ void SetDashes(Drawn& drawn, std::string_view lengths, float whole, bool isDrawn
     if (isDrawn || (period > 0 && (drawn.dashPeriod == 0 || period < drawn.dashPeriod))) {
         drawn.dashPeriod = period;
         drawn.dashesPerPeriod = count / 2;
-    }
-}
-
-/// How many numbers a path command takes each time.
-int ArgumentsOf(char command) {
-    switch (std::tolower(command)) {
-    case 'm':
-    case 'l':
-    case 't': return 2;
-    case 'h':
-    case 'v': return 1;
-    case 'c': return 6;
-    case 's':
-    case 'q': return 4;
-    case 'a': return 7;
-    default: return 0;
     }
 }
 
@@ -136,6 +138,10 @@ public:
     Tally(Vec4 viewBox, SvgSweep& sweep) : rows(viewBox), whole(std::max(viewBox[2], viewBox[3])), sweep(sweep) {}
 
     void Walk(const SvgElement& element, Drawn drawn, bool isRoot) {
+        if (element.IsGradient()) {
+            EndGradient();
+            gradientLine = element.line;
+        }
         try {
             if (element.name == "svg" && !isRoot)
                 throw std::invalid_argument("a drawing has one <svg> element, and here is another");
@@ -146,18 +152,23 @@ public:
                 drawn.stroked = isDrawn ? *stroke != "none" : drawn.stroked || *stroke != "none";
             if (const auto width = PropertyOf(element, "stroke-width")) {
                 const float given = std::abs(SvgLength(*width, whole));
+                CheckWithinReach(given, "a stroke's width");
                 drawn.strokeWidth = isDrawn ? given : std::max(drawn.strokeWidth, given);
             }
             if (const auto dashes = PropertyOf(element, "stroke-dasharray"))
                 SetDashes(drawn, *dashes, whole, isDrawn);
             if (const std::string_view transform = element.Attribute("transform"); isDrawn && !transform.empty())
                 drawn.transform = drawn.transform * SvgTransform::Parse(transform);
-            if (element.IsShape())
+            if (element.IsShape()) {
+                // The rasteriser gives a shape a copy of the stops that its gradient has when the shape is read.
+                if (gradientLine > 0 && stops < SvgSweep::FewestStops)
+                    throw std::invalid_argument(fmt::format(
+                        "a gradient needs at least {} stops before a shape is drawn, and the one of line {} has {}",
+                        SvgSweep::FewestStops, gradientLine, stops));
                 Shape(element, drawn);
+            }
             // The rasteriser gives a stop to the gradient begun last, wherever the stop is written.
-            if (element.name == "linearGradient" || element.name == "radialGradient")
-                stops = 0;
-            else if (element.name == "stop" && ++stops > SvgSweep::MostStops)
+            if (element.name == "stop" && ++stops > SvgSweep::MostStops)
                 throw std::invalid_argument(fmt::format("a gradient has more than {} stops", SvgSweep::MostStops));
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument(fmt::format("{}, on line {} of the drawing", error.what(), element.line));
@@ -167,6 +178,15 @@ public:
     }
 
     double Cost() const { return rows.Cost(); }
+
+    /// Throws when the gradient begun last has too few stops to blend, which the rasteriser would read past.
+    void EndGradient() {
+        if (gradientLine > 0 && stops < SvgSweep::FewestStops)
+            throw std::invalid_argument(fmt::format("a gradient needs at least {} stops and has {}, on line {} of the "
+                                                    "drawing",
+                                                    SvgSweep::FewestStops, stops, gradientLine));
+        stops = 0;
+    }
 
 private:
     void Shape(const SvgElement& element, const Drawn& how) {
@@ -208,6 +228,8 @@ private:
         Vec2 last = drawn.transform(*points.begin());
         for (const Vec2& point : points) {
             const Vec2 at = drawn.transform(point);
+            CheckWithinReach(at.x, "where a shape reaches across");
+            CheckWithinReach(at.y, "where a shape reaches down");
             low = std::isnan(at.y) ? at.y : std::min(low, at.y);
             high = std::isnan(at.y) ? at.y : std::max(high, at.y);
             length += glm::distance(last, at);
@@ -249,69 +271,54 @@ private:
     }
 
     void Path(std::string_view data) {
-        SvgNumbers numbers(data);
         Vec2 point(0), start(0), control(0);
         char curve = '\0'; // What the last command was, where the next may mirror its control point.
-        for (char command = numbers.Letter(); command != '\0' || !numbers.AtEnd(); command = numbers.Letter()) {
-            const char kind = static_cast<char>(std::tolower(command));
-            const int count = ArgumentsOf(command);
-            const bool relative = std::islower(static_cast<unsigned char>(command));
+        for (const SvgPath::Command& command : SvgPath(data).commands) {
+            const char kind = static_cast<char>(std::tolower(command.letter));
+            const auto& v = command.numbers;
             if (kind == 'z') {
                 Piece({point, start});
                 point = start;
                 curve = '\0';
-            }
-            if (count == 0) {
-                if (numbers.AtNumber()) // Without a command, which the rasteriser skips too.
-                    numbers.Next();
                 continue;
             }
-            // A command's numbers may repeat it; after a move, they draw lines.
-            for (bool first = true; numbers.AtNumber(); first = false) {
-                std::array<float, 7> v{};
-                for (int i = 0; i < count && numbers.AtNumber(); ++i)
-                    v[i] = numbers.Next();
-                const Vec2 base = relative ? point : Vec2(0);
-                const auto at = [&](int i) { return base + Vec2(v[i], v[i + 1]); };
-                const Vec2 mirrored = 2.0f * point - control;
-                Vec2 to = point;
-                switch (kind) {
-                case 'h': to.x = base.x + v[0]; break;
-                case 'v': to.y = base.y + v[0]; break;
-                case 'a': to = at(5); break;
-                case 'c':
-                case 'q':
-                case 's': to = at(count - 2); break;
-                default: to = at(0);
-                }
-                if (kind == 'm' && first) {
-                    point = start = to;
-                    curve = '\0';
-                    continue;
-                }
-                switch (kind) {
-                case 'a': Arc(point, v, to); break;
-                case 'c':
-                    Piece({point, at(0), at(2), to});
-                    control = at(2);
-                    break;
-                case 's':
-                    Piece({point, curve == 'c' ? mirrored : point, at(0), to});
-                    control = at(0);
-                    break;
-                case 'q':
-                    Piece({point, at(0), to});
-                    control = at(0);
-                    break;
-                case 't':
-                    control = curve == 'q' ? mirrored : point;
-                    Piece({point, control, to});
-                    break;
-                default: Piece({point, to});
-                }
-                curve = kind == 'c' || kind == 's' ? 'c' : kind == 'q' || kind == 't' ? 'q' : '\0';
-                point = to;
+            const bool relative = std::islower(static_cast<unsigned char>(command.letter));
+            const Vec2 base = relative ? point : Vec2(0);
+            const auto at = [&](int i) { return base + Vec2(v[i], v[i + 1]); };
+            const Vec2 mirrored = 2.0f * point - control;
+            Vec2 to = point;
+            switch (kind) {
+            case 'h': to.x = base.x + v[0]; break;
+            case 'v': to.y = base.y + v[0]; break;
+            case 'a': to = at(5); break;
+            case 'c':
+            case 'q':
+            case 's': to = at(SvgPath::ArgumentsOf(kind) - 2); break;
+            default: to = at(0);
             }
+            switch (kind) {
+            case 'm': start = to; break;
+            case 'a': Arc(point, v, to); break;
+            case 'c':
+                Piece({point, at(0), at(2), to});
+                control = at(2);
+                break;
+            case 's':
+                Piece({point, curve == 'c' ? mirrored : point, at(0), to});
+                control = at(0);
+                break;
+            case 'q':
+                Piece({point, at(0), to});
+                control = at(0);
+                break;
+            case 't':
+                control = curve == 'q' ? mirrored : point;
+                Piece({point, control, to});
+                break;
+            default: Piece({point, to});
+            }
+            curve = kind == 'c' || kind == 's' ? 'c' : kind == 'q' || kind == 't' ? 'q' : '\0';
+            point = to;
         }
     }
 
@@ -319,8 +326,9 @@ private:
     float whole; ///< What a length in % is a share of.
     SvgSweep& sweep;
     Drawn drawn;
-    int stops = 0;      ///< Of the gradient begun last.
-    double crossed = 0; ///< Rows, summed over the edges of the shape being counted.
+    int stops = 0;        ///< Of the gradient begun last.
+    int gradientLine = 0; ///< Where the gradient begun last begins; 0 before the first.
+    double crossed = 0;   ///< Rows, summed over the edges of the shape being counted.
     double busiest = 0;
 };
 
@@ -329,6 +337,7 @@ private:
 SvgSweep::SvgSweep(const SvgElement& root, Vec4 viewBox) {
     Tally tally(viewBox, *this);
     tally.Walk(root, {}, true);
+    tally.EndGradient();
     cost = tally.Cost();
 }
 

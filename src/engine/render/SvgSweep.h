@@ -18,9 +18,14 @@ struct SvgSweep {
     /// Stops of one gradient, at most. The rasteriser copies a gradient's stops into every fill and stroke that
     /// paints with it, and looks them up in a table of 256 colours, which more stops could not change.
     static constexpr int MostStops = 256;
+    /// Stops of one gradient, at least: one colour is a fill of its own.
+    static constexpr int FewestStops = 2;
+    /// Lengths of one dash pattern, at most: the rasteriser reads no more.
+    static constexpr int MostDashes = 8;
 
-    /// Throws, naming the line, at a transform or length that it cannot read, an `<svg>` inside the drawing, or a
-    /// gradient of too many stops.
+    /// Throws, naming the line, at a transform or length that it cannot read, an `<svg>` inside the drawing, a
+    /// gradient of too few or too many stops, a shape that reaches too far, a stroke too wide, or a dash pattern of
+    /// a negative or too great a length or of too many lengths.
     SvgSweep(const SvgElement& root, Vec4 viewBox);
 
     double shapes = 0;   ///< Fills and strokes: each is swept on its own, down all the rows of the picture.

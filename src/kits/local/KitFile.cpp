@@ -1,5 +1,6 @@
 #include "kits/local/KitFile.h"
 
+#include "engine/base/BoundedRead.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DiskRoom.h"
 
@@ -8,8 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace kits {
@@ -34,24 +35,67 @@ std::pair<std::ptrdiff_t, std::size_t> LineAndColumn(const std::string& text, st
     return {line, lineStart == std::string::npos ? offset + 1 : offset - lineStart};
 }
 
-/// What a value holds, as a message names it: short, and cut when it is long.
+/// What a value holds, as a message names it: short, and cut when it is long. A list or an object is named by its
+/// size alone, since quoting it would walk every level of it.
 std::string Shown(const nlohmann::json& value) {
     constexpr std::size_t Longest = 40;
-    const std::string text = value.dump();
+    if (value.is_array())
+        return fmt::format("a list of {}", value.size());
+    if (value.is_object())
+        return fmt::format("an object of {} fields", value.size());
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return text.size() <= Longest ? text : text.substr(0, Longest) + "...";
+}
+
+/// Why a file is refused that parses as JSON but holds more than a kit file may.
+struct Beyond : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+std::string NumberRange() {
+    return fmt::format("a number beyond ±{:.0f}", KitFile::LargestNumber);
+}
+
+/// The document, when the text is JSON within the bounds of a kit file. Throws what the parser throws, or Beyond.
+nlohmann::json Parsed(const std::string& text) {
+    using Event = nlohmann::json::parse_event_t;
+    // The parser keeps its own stack, but what later copies or quotes a value goes down it level by level.
+    const auto withinBounds = [](int depth, Event event, const nlohmann::json& parsed) {
+        if ((event == Event::object_start || event == Event::array_start) && depth >= KitFile::DeepestNesting)
+            throw Beyond(fmt::format("it nests lists and objects more than {} deep", KitFile::DeepestNesting));
+        if (event == Event::value && parsed.is_number() && !(std::abs(parsed.get<double>()) <= KitFile::LargestNumber))
+            throw Beyond("it holds " + NumberRange());
+        return true;
+    };
+    return nlohmann::json::parse(text, withinBounds);
 }
 } // namespace
 
 bool KitFile::Read(const std::function<void(const nlohmann::json&)>& read) const {
     if (MovedAsideUnlessRegular(path))
         return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const auto ignored = [&](const std::string& why) {
+        engine::Log::Notice(fmt::format("{} is ignored: {}", path.string(), why));
+        return false;
+    };
+    using Outcome = engine::BoundedText::Outcome;
+    const engine::BoundedText file =
+        path.empty() ? engine::BoundedText{Outcome::Missing} : engine::ReadWithin(path, LargestFile);
+    if (file.outcome == Outcome::Missing)
         return true;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.outcome == Outcome::TooLarge)
+        return ignored(fmt::format("it is larger than {} bytes", LargestFile));
+    if (file.outcome == Outcome::Unreadable) {
+        // The system's fault, not the file's, so it is neither moved aside nor replaced unseen: it may hold a sale.
+        engine::Log::Notice(
+            fmt::format("{} is ignored this time, and kept as it is: it cannot be read", path.string()));
+        unread = true;
+        return true;
+    }
+    const std::string& text = file.text;
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = Parsed(text);
     } catch (const nlohmann::json::parse_error& error) {
         // The parser counts bytes from 1, and one past the end when the text stops short.
         const std::size_t offset = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
@@ -59,13 +103,16 @@ bool KitFile::Read(const std::function<void(const nlohmann::json&)>& read) const
         engine::Log::Notice(fmt::format("{}:{}:{}: is ignored: {}", path.string(), line, column,
                                         offset == text.size() ? "it ends too soon" : "it is not JSON here"));
         return false;
+    } catch (const nlohmann::json::out_of_range&) {
+        return ignored("it holds " + NumberRange());
+    } catch (const Beyond& beyond) {
+        return ignored(beyond.what());
     }
     try {
         read(document);
         return true;
     } catch (const std::exception& error) {
-        engine::Log::Notice(fmt::format("{} is ignored: {}", path.string(), error.what()));
-        return false;
+        return ignored(error.what());
     }
 }
 
@@ -93,6 +140,10 @@ bool KitFile::MovedAsideUnlessRegular(const fs::path& path) {
 bool KitFile::Write(const nlohmann::json& document, Room room) const {
     if (path.empty())
         return true;
+    if (unread) {
+        engine::Log::Notice(path.string() + " is not written: it could not be read, and would be replaced unseen");
+        return false;
+    }
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (room == Room::LeavesTheSaves && !engine::DiskRoom::LeavesReserve(path.parent_path(), text.size())) {
         engine::Log::Notice(path.string() +

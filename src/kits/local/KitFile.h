@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,10 +12,19 @@ namespace kits {
 /// A JSON file in the save folder that belongs to a local kit. Without a folder it is never there and keeps nothing.
 class KitFile {
 public:
+    /// Bytes in one file, at most: a store's file with tens of thousands of sales holds a few MB.
+    static constexpr std::uintmax_t LargestFile = 8 * 1024 * 1024;
+    /// Levels of lists and objects, at most. The kits write three.
+    static constexpr int DeepestNesting = 32;
+    /// Numbers beyond it are refused: the largest whole number that a double holds exactly.
+    static constexpr double LargestNumber = 9007199254740992.0;
+
     KitFile(const std::filesystem::path& folder, const char* name) : path(folder.empty() ? folder : folder / name) {}
 
-    /// Gives the file, if there is one, to `read`. When it is not a regular file, does not parse or `read` throws,
-    /// standard error says so and the answer is false.
+    /// Gives the file, if there is one, to `read`. When it is not a regular file, is larger than LargestFile, does
+    /// not parse, nests deeper than DeepestNesting, holds a number beyond LargestNumber or `read` throws, standard
+    /// error says so and the answer is false. A file that the system cannot read just now counts as none, and Write
+    /// then leaves it as it is.
     bool Read(const std::function<void(const nlohmann::json&)>& read) const;
     /// As Read, and moves a damaged file aside so that the next Write does not destroy it. The copies are numbered,
     /// NAME.damaged-1 first, and none replaces another.
@@ -25,7 +35,8 @@ public:
         SharesTheSaves, ///< For what is worth as much as progress, such as a paid sale not yet delivered.
     };
     /// Replaces the file in one step, so that a crash leaves the old one or the new one. Unless it shares the save's
-    /// room, it is left as it is on a disk that is all but full. False when the file does not hold the document.
+    /// room, it is left as it is on a disk that is all but full, and so is a file that Read could not read. False when
+    /// the file does not hold the document.
     bool Write(const nlohmann::json& document, Room room = Room::LeavesTheSaves) const;
 
     /// Throws unless it is a number; one beyond an int stops at the nearest.
@@ -49,6 +60,8 @@ public:
 
 private:
     std::filesystem::path path;
+    /// Read failed for a reason of the system's, so the file is left as it is.
+    mutable bool unread = false;
 };
 
 } // namespace kits

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kits {
@@ -44,6 +46,37 @@ std::string Lowered(std::string text) {
     return text;
 }
 
+/// What is wrong with the first character of the line that is not UTF-8 or is a control character, with its column in
+/// bytes from 1; nothing when all is well. A tab is a blank, and the line's end is not part of it.
+std::optional<std::string> FirstFault(std::string_view line) {
+    constexpr char32_t Shortest[] = {0, 0, 0x80, 0x800, 0x10000}; // By length: a longer form of a code is not UTF-8.
+    constexpr char32_t LargestCode = 0x10FFFF, FirstSurrogate = 0xD800, LastSurrogate = 0xDFFF;
+    for (std::size_t at = 0; at < line.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(line[at + i]); };
+        const unsigned char lead = byte(0);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        bool isUtf8 = length > 0 && at + length <= line.size();
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; isUtf8 && i < length; ++i) {
+            isUtf8 = (byte(i) & 0xC0) == 0x80;
+            code = (code << 6) | (byte(i) & 0x3F);
+        }
+        isUtf8 = isUtf8 && code >= Shortest[length] && code <= LargestCode &&
+                 (code < FirstSurrogate || code > LastSurrogate);
+        if (!isUtf8)
+            return fmt::format("column {}: the byte 0x{:02X} is not UTF-8", at + 1, lead);
+        if ((code < 0x20 && code != '\t') || (code >= 0x7F && code < 0xA0))
+            return fmt::format("column {}: the control character U+{:04X} has no place in a text", at + 1,
+                               static_cast<std::uint32_t>(code));
+        at += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
 bool IsKeyCharacter(unsigned char c) {
     return std::isalnum(c) || c == '_';
 }
@@ -61,6 +94,8 @@ void StringTable::Parse(const engine::TextAsset& strings) {
     int number = 0;
     for (std::string line : LinesOf(text)) {
         ++number;
+        if (const std::optional<std::string> fault = FirstFault(line))
+            throw refuse(number, *fault);
         line = Trimmed(line);
         if (line.empty() || line.starts_with('#'))
             continue;

@@ -8,7 +8,7 @@ namespace kits {
 
 /// Localisation from lines of `KEY = Text`, in UTF-8 with or without a byte-order mark, and with line ends of either
 /// kind. A line that begins with '#' is a comment, and "\n" in a text breaks the line. A key is written once, and
-/// has a text.
+/// has a text. A byte that is not UTF-8, or a control character other than a tab, is refused at its line.
 class StringTable final : public LocalizationKit {
 public:
     void Parse(const engine::TextAsset& strings) override;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace kits {
 
@@ -148,21 +149,34 @@ void TestStore::Refuse(const std::string& productId, PurchaseFailure reason) con
 
 void TestStore::Report(bool finishedToo) {
     secondsSinceReport = 0;
-    for (const Sale& sale : std::vector(sales)) {
-        if (!listenerOwner || (sale.finished && !finishedToo))
+    if (!listenerOwner)
+        return;
+    std::vector<Product> purchases;
+    std::map<std::string, std::size_t> reported; // By transaction, since the listener may sell meanwhile.
+    for (const Sale& sale : sales) {
+        if (sale.finished && !finishedToo)
             continue;
-        Product purchase = ProductOrStandIn(sale.productId);
+        reported.emplace(sale.transactionId, purchases.size());
+        Product& purchase = purchases.emplace_back(ProductOrStandIn(sale.productId));
         purchase.transactionId = sale.transactionId;
         purchase.receipt = fmt::format("Test receipt {} for {}", sale.transactionId, sale.productId);
-        if (listener->ProcessPurchase(purchase) == PurchaseResult::Pending || sale.finished)
-            continue;
-        const auto kept = std::ranges::find(sales, sale.transactionId, &Sale::transactionId);
-        if (purchase.definition.type == ProductType::Consumable)
-            sales.erase(kept);
-        else
-            kept->finished = true;
-        Save();
     }
+    if (purchases.empty())
+        return;
+    // All at once, so that many sales cost one commit of the save and one rewrite of the file.
+    const std::vector<PurchaseResult> results = listener->ProcessPurchases(purchases);
+    bool changed = false;
+    std::erase_if(sales, [&](Sale& sale) {
+        const auto found = reported.find(sale.transactionId);
+        if (found == reported.end() || found->second >= results.size() || sale.finished ||
+            results[found->second] == PurchaseResult::Pending)
+            return false;
+        changed = true;
+        sale.finished = true;
+        return purchases[found->second].definition.type == ProductType::Consumable;
+    });
+    if (changed)
+        Save();
 }
 
 Product TestStore::ProductOrStandIn(const std::string& productId) const {

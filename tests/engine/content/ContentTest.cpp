@@ -326,6 +326,35 @@ TEST_F(ContentFiles, AFileTooLargeToReadInAMomentIsRefusedWithItsName) {
                         AllOf(HasSubstr(fmt::format("content/{}:1:", file)), HasSubstr("larger than 8388608 bytes"))));
 }
 
+/// What would never end, or leads nowhere, is named as what it is rather than taken for a file that is missing.
+TEST_F(ContentFiles, AContentFileThatIsNotARegularFileIsNamedAsSuch) {
+    const TemporaryFolder folder;
+    const std::filesystem::path root = folder.Path();
+    std::filesystem::create_directories(root / "catalogue");
+    ASSERT_EQ(mkfifo((root / "catalogue/pipe.yaml").c_str(), S_IRUSR | S_IWUSR), 0);
+    std::filesystem::create_symlink("/dev/zero", root / "catalogue/zero.yaml");
+    std::filesystem::create_symlink(root / "catalogue/loop.yaml", root / "catalogue/loop.yaml");
+    ContentFolder files;
+    files.SetRoot(root);
+    EXPECT_EQ(files.ReadFile("catalogue/missing.yaml"), std::nullopt);
+    for (const char* file : {"catalogue/pipe.yaml", "catalogue/zero.yaml", "catalogue/loop.yaml"}) {
+        EXPECT_THAT([&] { files.ReadFile(file); },
+                    ThrowsMessage<ContentError>(HasSubstr(fmt::format("content/{}:1: is not a regular file", file))));
+        EXPECT_THAT([&] { files.List("catalogue"); }, ThrowsMessage<ContentError>(HasSubstr("is not a regular file")));
+        std::filesystem::remove(root / file);
+    }
+}
+
+TEST_F(ContentFiles, ASetEntryThatNoPathCouldNameIsRefusedWhereItIsWritten) {
+    for (const char* name : {"'up/down'", "''"}) {
+        Content::Overlay("catalogue/parts.yaml",
+                         fmt::format("entries:\n  fine: {{cost: 1}}\n  {}: {{cost: 2}}\n", name));
+        EXPECT_THAT([] { Content::Load<Recipe>("catalogue/parts/fine"); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("content/catalogue/parts.yaml:3"), HasSubstr("cannot be referred to"))));
+    }
+}
+
 TEST_F(ContentFiles, AFolderThatCannotBeListedIsNamedWithTheSystemsReason) {
     // Folders nested deeper than a path can name, which the system refuses to open by their path.
     const TemporaryFolder folder;

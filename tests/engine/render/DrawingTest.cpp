@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgDocument.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -115,6 +116,33 @@ TEST_F(EngineTest, WhatIsNotDrawnIsNotGivenToTheRasteriser) {
     }
 }
 
+// The rasteriser reads a command that stops short with the numbers of the one before: here a line down to 100,000,
+// and from a larger number, millions of dashes that never finish.
+TEST_F(EngineTest, APathIsDrawnAsItWasCountedWhereItsCommandsStopShort) {
+    const auto drawn = [](const std::string& path) {
+        const std::string name = fmt::format("dashes{}", std::hash<std::string>()(path));
+        Content::Overlay(
+            name + ".svg",
+            Badge(fmt::format(R"svg(<path fill="none" stroke="red" stroke-dasharray="3 1" d="{}"/>)svg", path)));
+        return Bitmap::FromSvg(Content::Load<Sprite>(name).Svg(), {48, 52}, name).pixels;
+    };
+    EXPECT_TRUE(drawn("M4 4a1e5V42") == drawn("M4 4V42"));
+    EXPECT_TRUE(drawn("M4 4 L9 9 1e5") == drawn("M4 4 L9 9"));
+    EXPECT_FALSE(drawn("M4 4V42") == drawn("M4 4V90"));
+}
+
+// The check refuses such a drawing; this is what the rasteriser would be given if it let one through.
+TEST_F(EngineTest, NoShapeIsGivenToTheRasteriserWhileItsGradientHasOneStop) {
+    const std::string written = SvgDocument(R"svg(<svg><linearGradient id="g"><stop offset="1"/></linearGradient>
+        <path fill="url(#g)"/><radialGradient id="h"><stop offset="0"/><path/><stop offset="1"/><path/></radialGradient>
+        </svg>)svg")
+                                    .Written();
+    EXPECT_EQ(written,
+              R"svg(<svg><linearGradient id="g"><stop offset="1"/></linearGradient><stop offset="1"/>)svg"
+              R"svg(<path fill="url(#g)"/><radialGradient id="h"><stop offset="0"/><stop offset="0"/><path/>)svg"
+              R"svg(<stop offset="1"/><path/></radialGradient></svg>)svg");
+}
+
 TEST_F(EngineTest, ADrawingThatIsNotWellFormedIsRefusedWithItsLine) {
     const std::pair<std::string, std::string> drawings[] = {
         {"<g>", "</svg> closes the <g> of line 2"},
@@ -129,6 +157,21 @@ TEST_F(EngineTest, ADrawingThatIsNotWellFormedIsRefusedWithItsLine) {
         {R"svg(<path stroke="red" stroke-width="2em"/>)svg", "px, pt, pc, mm, cm, in or %"},
         {R"svg(<path style="transform: scale(9)"/>)svg", "in its attribute"},
         {Repeated("<g/>", 60000), "more than 50000 elements"},
+        // What the rasteriser would read past the end of, or take so long over that the game would seem to hang.
+        {R"svg(<linearGradient id="g"><stop offset="0" stop-color="red"/></linearGradient><radialGradient id="h"><stop/><stop/></radialGradient>)svg",
+         "a gradient needs at least 2 stops and has 1"},
+        {R"svg(<linearGradient id="g"><stop offset="0" stop-color="red"/></linearGradient>)svg",
+         "before a shape is drawn, and the one of line 2 has 1"},
+        {R"svg(<radialGradient id="g"/><linearGradient id="h"><stop/><stop/></linearGradient>)svg", "and has 0"},
+        {R"svg(<linearGradient id="g"><stop/><path d="M0 0h9" fill="url(#g)"/><stop/></linearGradient>)svg",
+         "before a shape is drawn, and the one of line 2 has 1"},
+        {R"svg(<path d="M0 0L2e6 0" stroke="red"/>)svg", "beyond ±1000000"},
+        {R"svg(<circle cx="9" cy="9" r="1e7"/>)svg", "beyond ±1000000"},
+        {R"svg(<path transform="scale(1e5)" d="M0 0h96"/>)svg", "beyond ±1000000"},
+        {R"svg(<path stroke="red" stroke-width="2e6" d="M0 0h96"/>)svg", "a stroke's width is 2000000"},
+        {R"svg(<path stroke="red" stroke-dasharray="4 -1" d="M0 0h96"/>)svg", "none is shorter than 0"},
+        {R"svg(<path stroke="red" stroke-dasharray="1e7" d="M0 0h96"/>)svg", "a dash or gap is 10000000"},
+        {R"svg(<path stroke="red" stroke-dasharray="1 1 1 1 1 1 1 1 1e5" d="M0 0h96"/>)svg", "more than 8 lengths"},
     };
     for (const auto& [drawing, reason] : drawings) {
         SCOPED_TRACE(drawing);
