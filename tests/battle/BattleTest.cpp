@@ -57,8 +57,16 @@ entries:
   mark: {name: Mark}
 )";
 
+// Targets that never attack unless a test gives them an attack: theirs is out of every arena's reach.
 constexpr char Enemies[] = R"(
-shared: {type: EnemyData, prefab: templates/test/figures/enemy, hqType: Tower, maxHealth: 30, attackDamage: 4, sightAngle: 181}
+shared:
+  type: EnemyData
+  prefab: templates/test/figures/enemy
+  hqType: Tower
+  maxHealth: 30
+  attackDamage: 4
+  sightAngle: 181
+  combatProfiles: [{minRange: 1000, maxRange: 1001}]
 entries:
   target: {spawnCost: 2}
   free: {spawnCost: 0}

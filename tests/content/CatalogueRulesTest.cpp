@@ -218,6 +218,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         {"catalogue/enemy_database.yaml", "  - catalogue/enemies/atlantis_boss\n", "", "catalogue/enemy_database",
          "catalogue/enemies/atlantis_boss is not listed in catalogue/enemy_database",
          Place{"catalogue/enemies.yaml", "  atlantis_boss:\n +"}},
+        {"catalogue/enemies.yaml", "(lunar_spinner: \\{extends: catalogue/enemy_kinds/)spinner", "$1base",
+         "catalogue/enemy_database", "'combatProfiles' lists no attack, so this enemy would never attack"},
         {"catalogue/store.yaml", "productId: torvane_coins_100k", "productId: torvane_coins_10k", "catalogue/store",
          "the productId 'torvane_coins_10k' is also that of the product at content/catalogue/store.yaml:"},
         {"catalogue/heroes.yaml", "(name: Optico, body: )eyes", "$1horns", "catalogue/heroes/optico",

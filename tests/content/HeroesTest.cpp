@@ -37,7 +37,7 @@ protected:
             tag: Enemy
             layer: Enemy
             components:
-              Enemy: {enemyData: {maxHealth: 10000}, physicsCollider: Body, groundCheck: .}
+              Enemy: {enemyData: {enemyType: TargetDummy, maxHealth: 10000}, physicsCollider: Body, groundCheck: .}
               CapsuleCollider: {trigger: true, radius: 0.6, height: 2.4, center: [0, 1.2, 0]}
               RigidBody: {kinematic: true, mass: 10000}
               BuffManager: {}

@@ -54,3 +54,12 @@ void EnemyData::Describe(TypeBuilder<EnemyData>& type) {
         .Field("lowHealthRange", &EnemyData::lowHealthRange)
         .Limit(FieldLimit::NotNegative);
 }
+
+void EnemyData::CheckWritten(const Node& fields) const {
+    if (enemyType == EnemyType::TargetDummy || !combatProfiles.empty())
+        return;
+    const Node& written = fields["combatProfiles"];
+    (written ? written : fields)
+        .Fail("'combatProfiles' lists no attack, so this enemy would never attack; only a TargetDummy fights without "
+              "one");
+}

@@ -45,6 +45,8 @@ public:
     };
 
     static void Describe(engine::TypeBuilder<EnemyData>& type);
+    /// An enemy that fights has an attack to choose: only a target dummy may have none.
+    void CheckWritten(const engine::Node& fields) const override;
 
     engine::Ref<Enemy> Prefab() const { return prefab; }
     HeadQuarterType HqType() const { return hqType; }
