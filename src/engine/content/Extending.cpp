@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <set>
 
 namespace engine::Extending {
@@ -92,6 +95,63 @@ bool UsesParams(const Node& node) {
     });
 }
 
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// What a `${...}` holds: a param's name, which may be followed by `*`, `/`, `+` or `-` and a number, so that a value
+/// that follows from another (half a width, say) is written once.
+struct Worked {
+    std::string name;
+    char operation = 0;
+    double operand = 0;
+
+    /// Empty when `inside` is not of that form.
+    static std::optional<Worked> Read(std::string_view inside) {
+        const auto skipSpaces = [&inside] {
+            while (!inside.empty() && inside.front() == ' ')
+                inside.remove_prefix(1);
+        };
+        skipSpaces();
+        std::size_t end = 0;
+        while (end < inside.size() && IsNameCharacter(inside[end]))
+            ++end;
+        if (end == 0)
+            return std::nullopt;
+        Worked worked{.name = std::string(inside.substr(0, end))};
+        inside.remove_prefix(end);
+        skipSpaces();
+        if (inside.empty())
+            return worked;
+        if (std::string_view("*/+-").find(inside.front()) == std::string_view::npos)
+            return std::nullopt;
+        worked.operation = inside.front();
+        inside.remove_prefix(1);
+        skipSpaces();
+        const auto [rest, error] = std::from_chars(inside.data(), inside.data() + inside.size(), worked.operand);
+        inside.remove_prefix(static_cast<std::size_t>(rest - inside.data()));
+        skipSpaces();
+        if (error != std::errc() || !inside.empty() || !std::isfinite(worked.operand))
+            return std::nullopt;
+        return worked;
+    }
+
+    /// What the param's value `value` gives, or empty when that is not a number.
+    [[nodiscard]] std::optional<double> Apply(const std::string& value) const {
+        double number = 0;
+        const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || rest != value.data() + value.size())
+            return std::nullopt;
+        switch (operation) {
+        case '*': return number * operand;
+        case '/': return number / operand;
+        case '+': return number + operand;
+        case '-': return number - operand;
+        default: return number;
+        }
+    }
+};
+
 /// The params that a text is made of: all of it as `$name`, or each `${name}` in it.
 std::vector<std::string> ParamsIn(const std::string& text) {
     if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1])))
@@ -99,7 +159,8 @@ std::vector<std::string> ParamsIn(const std::string& text) {
     std::vector<std::string> names;
     for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at + 2))
         if (const std::size_t end = text.find('}', at); end != std::string::npos)
-            names.push_back(text.substr(at + 2, end - at - 2));
+            if (const auto worked = Worked::Read(std::string_view(text).substr(at + 2, end - at - 2)))
+                names.push_back(worked->name);
     return names;
 }
 
@@ -317,6 +378,29 @@ private:
             fmt::format("{} gives no value for the param '{}'\n  asked for at {}", ownerName, name, usedAt.Place()));
     }
 
+    /// The text that `written`, a whole `${...}`, stands for.
+    std::string Work(const std::string& written, const Node& place) {
+        const auto worked = Worked::Read(std::string_view(written).substr(2, written.size() - 3));
+        if (!worked)
+            place.Fail(fmt::format("'{}' is not a param: it holds a name, which may be followed by *, /, + or - and a "
+                                   "number",
+                                   written));
+        const Node value = Param(worked->name, place);
+        if (!worked->operation)
+            return value.Text();
+        if (worked->operation == '/' && worked->operand == 0)
+            place.Fail(fmt::format("'{}' divides by 0", written));
+        const std::optional<double> number = value.IsScalar() ? worked->Apply(value.Text()) : std::nullopt;
+        if (!number || !std::isfinite(*number))
+            value.Fail(fmt::format("'{}' works out a number, and the param '{}' holds {}\n  asked for at {}", written,
+                                   worked->name,
+                                   !value.IsScalar() ? "no single value"
+                                   : number          ? fmt::format("'{}', which makes it too large", value.Text())
+                                                     : fmt::format("'{}'", value.Text()),
+                                   place.Place()));
+        return fmt::format("{}", *number);
+    }
+
     std::string Interpolate(const std::string& text, const Node& place) {
         std::string result;
         for (std::size_t at = 0; at < text.size(); ++at) {
@@ -324,7 +408,7 @@ private:
                 const std::size_t end = text.find('}', at);
                 if (end == std::string::npos)
                     place.Fail("'${' is never closed");
-                result += Param(text.substr(at + 2, end - at - 2), place).Text();
+                result += Work(text.substr(at, end + 1 - at), place);
                 if (result.size() > LongestText)
                     place.Fail(fmt::format("with its params, this text is longer than {} characters", LongestText));
                 at = end;

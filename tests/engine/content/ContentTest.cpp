@@ -161,6 +161,42 @@ entries:
             << entry;
 }
 
+/// So that a value which follows from another is written once.
+TEST_F(ContentFiles, AParamInATextMayBeWorkedIntoANumber) {
+    const std::pair<const char*, const char*> worked[] = {
+        {"${width / 2}", "7"}, {"-${width / 4}", "-3.5"}, {"${ width * 3 }", "42"},
+        {"${width+1}", "15"},  {"${width - 20}", "-6"},   {"${width}x${width * 0.5}", "14x7"},
+    };
+    // Each case in a file of its own, since a document once loaded is kept.
+    int file = 0;
+    const auto write = [&file](const std::string& yaml) {
+        const std::string path = fmt::format("templates/worked{}", ++file);
+        Write(path, yaml);
+        return path;
+    };
+    for (const auto& [text, made] : worked) {
+        const std::string path =
+            write(fmt::format("params: {{width: 14}}\ncomponents: {{Probe: {{note: \"{}\"}}}}", text));
+        EXPECT_EQ(Content::Load<SceneObject>(path).Require<Probe>().note, made) << text;
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"width: 14, note: '${width % 2}'", ".yaml:1: '${width % 2}' is not a param"},
+        {"width: 14, note: '${width / 0}'", ".yaml:1: '${width / 0}' divides by 0"},
+        {"width: 14, note: '${width / two}'", "'${width / two}' is not a param"},
+        {"width: wide, note: '${width / 2}'",
+         ".yaml:1: '${width / 2}' works out a number, and the param 'width' holds 'wide'\n  asked for at "
+         "content/templates/worked"},
+        {"width: 1e308, note: '${width * 10}'", "holds '1e308', which makes it too large"},
+        {"width: [1, 2], note: '${width * 2}'", "the param 'width' holds no single value"},
+    };
+    for (const auto& [params, problem] : refused) {
+        const std::string path = write(fmt::format("params: {{{}}}\ncomponents: {{Probe: {{note: $note}}}}", params));
+        EXPECT_THAT([&path] { Content::Load<SceneObject>(path); }, ThrowsMessage<ContentError>(HasSubstr(problem)))
+            << params;
+    }
+}
+
 TEST_F(ContentFiles, APathMadeOfAParamThatNamesNothingIsBlamedOnTheParamsValue) {
     Write("templates/parts/round", "components: {Probe: {amount: 1}}");
     Write("templates/parts/shaped", "params: {shape: round}\nextends: \"templates/parts/${shape}\"");

@@ -131,9 +131,10 @@ std::vector<Mat4> Line(const Node& node) {
 std::vector<Mat4> Grid(const Node& node) {
     node.AllowKeys({"count", "step"});
     const Vec3 count = ReadOr(node["count"], Vec3(1)), step = ReadOr(node["step"], Vec3(1));
-    if (!glm::all(glm::greaterThanEqual(count, Vec3(1))) || count.x * count.y * count.z > MaxCopies)
-        node.Fail(fmt::format("a grid has from 1 to {} cells, not 'count' [{}, {}, {}]", MaxCopies, count.x, count.y,
-                              count.z));
+    if (!glm::all(glm::greaterThanEqual(count, Vec3(1))) || glm::any(glm::notEqual(count, glm::floor(count))) ||
+        count.x * count.y * count.z > MaxCopies)
+        node.Fail(fmt::format("a grid has a whole number of cells from 1 to {}, not 'count' [{}, {}, {}]", MaxCopies,
+                              count.x, count.y, count.z));
     std::vector<Mat4> copies;
     for (Vec3 cell(0); cell.z < count.z; ++cell.z)
         for (cell.y = 0; cell.y < count.y; ++cell.y)
