@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -68,6 +70,20 @@ void AudioClip::OnLoaded() {
         loaded.secondsMadeAhead += Length();
     }
     loaded.clips.emplace_back(*this);
+}
+
+void AudioClip::CheckWritten(const Node& fields) const {
+    // Each pattern starts again where it ends, so one that the longest is not a whole number of would fall out of step.
+    const auto longest = std::ranges::max_element(
+        layers, [](const auto& one, const auto& other) { return one.value.notes.steps < other.value.notes.steps; });
+    if (longest == layers.end())
+        return;
+    for (const auto& [name, layer] : layers)
+        if (layer.notes.steps > 0 && longest->value.notes.steps % layer.notes.steps != 0)
+            fields["layers"][longest->name]["notes"].Fail(fmt::format(
+                "the layer '{}' has {} steps, which the {} of the layer '{}' is not a whole number of: one would fall "
+                "out of step with the other",
+                name, layer.notes.steps, longest->value.notes.steps, longest->name));
 }
 
 } // namespace engine

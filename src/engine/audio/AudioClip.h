@@ -15,6 +15,7 @@ public:
 
 private:
     void OnLoaded() override;
+    void CheckWritten(const Node& fields) const override;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -18,7 +19,6 @@ constexpr int StepCells = static_cast<int>(StepHeight / CellHeight);
 constexpr int RadiusCells = static_cast<int>(WalkerRadius / CellSize);
 constexpr int MinRegionCells = 8;
 constexpr float MaxOutlineError = 1.3f; ///< In cells.
-constexpr float MaxGround = 250'000;    ///< Square units that the floors may spread over.
 
 void Check(bool succeeded) {
     if (!succeeded)
@@ -38,15 +38,25 @@ std::array<Vec3, 4> TopOf(const Volume& box) {
     return corners;
 }
 
-void LayFloors(rcContext& context, const std::vector<Volume>& floors, rcHeightfield& field) {
+/// The corners of the field that the floors are laid in.
+std::pair<Vec3, Vec3> FieldAround(const std::vector<Volume>& floors) {
     Bounds bounds = floors.front().GetBounds();
     for (const Volume& floor : floors)
         bounds.Enclose(floor.GetBounds());
     // Recast rounds heights up to a cell. With round heights in the middle of a cell, and the mesh lowered by half a
     // cell afterwards, a floor at such a height comes out exactly.
-    const Vec3 min = glm::floor(bounds.Min()) - Vec3(1, CellHeight / 2, 1), max = bounds.Max() + 1.0f;
-    if (!((max.x - min.x) * (max.z - min.z) <= MaxGround))
-        throw std::runtime_error("the walkable floors spread too far for a navigation mesh");
+    return {glm::floor(bounds.Min()) - Vec3(1, CellHeight / 2, 1), bounds.Max() + 1.0f};
+}
+
+bool Fits(const std::pair<Vec3, Vec3>& field) {
+    const auto& [min, max] = field;
+    return (max.x - min.x) * (max.z - min.z) <= MaxGround;
+}
+
+void LayFloors(rcContext& context, const std::vector<Volume>& floors, rcHeightfield& field) {
+    const auto [min, max] = FieldAround(floors);
+    if (!Fits({min, max}))
+        throw std::logic_error("the walkable floors spread too far for a navigation mesh");
     int width = 0, depth = 0;
     rcCalcGridSize(&min.x, &max.x, CellSize, &width, &depth);
     Check(rcCreateHeightfield(&context, field, width, depth, &min.x, &max.x, CellSize, CellHeight));
@@ -102,6 +112,30 @@ std::unique_ptr<dtNavMesh> ToDetour(rcPolyMesh& polygons) {
 }
 
 } // namespace
+
+std::vector<bool> CoveredFloors(const std::vector<Volume>& floors) {
+    if (floors.empty() || Fits(FieldAround(floors)))
+        return std::vector<bool>(floors.size(), true);
+    // Less the margin that the field keeps round its floors.
+    const float reach = std::sqrt(MaxGround) / 2 - 2;
+    const auto coveredAbout = [&](const Vec3& middle) {
+        std::vector<bool> covered;
+        for (const Volume& floor : floors) {
+            const Bounds bounds = floor.GetBounds();
+            const Vec3 low = bounds.Min() - middle, high = bounds.Max() - middle;
+            covered.push_back(low.x >= -reach && low.z >= -reach && high.x <= reach && high.z <= reach);
+        }
+        return covered;
+    };
+    // The square about the floor that has the most others round it; there are tens of floors at most.
+    std::vector<bool> best(floors.size(), false);
+    for (const Volume& floor : floors) {
+        std::vector<bool> covered = coveredAbout(floor.GetBounds().center);
+        if (std::ranges::count(covered, true) > std::ranges::count(best, true))
+            best = std::move(covered);
+    }
+    return best;
+}
 
 std::unique_ptr<dtNavMesh> BuildNavMesh(const std::vector<Volume>& floors, const std::vector<Volume>& obstacles) {
     if (floors.empty())

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavWorld.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/navigation/CrowdTuning.h"
 #include "engine/navigation/NavAgent.h"
@@ -7,6 +8,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -86,7 +89,20 @@ void NavWorld::Rebuild() {
     std::erase_if(floors, [](const Floor& floor) { return !floor.collider; });
     for (Floor& floor : floors)
         volumes.push_back(floor.built = floor.collider->GetVolume());
-    mesh = BuildNavMesh(volumes, FindObstacles());
+    const std::vector<bool> covered = CoveredFloors(volumes);
+    std::vector<Volume> laid;
+    std::vector<const WalkableFloor*> outside;
+    for (std::size_t i = 0; i < floors.size(); ++i)
+        if (covered[i])
+            laid.push_back(volumes[i]);
+        else
+            outside.push_back(floors[i].owner);
+    if (std::exchange(leftOut, outside) != outside)
+        for (const WalkableFloor* floor : outside)
+            Log::Warning(fmt::format("{} lies beyond the {} square units that the navigation mesh spreads over, so "
+                                     "nothing walks on it",
+                                     floor->GetObject().Path(), MaxGround));
+    mesh = BuildNavMesh(laid, FindObstacles());
     MakeCrowd();
 }
 

@@ -51,6 +51,7 @@ private:
     void Follow(NavAgent& agent) const;
 
     std::vector<Floor> floors;
+    std::vector<const WalkableFloor*> leftOut; ///< Floors that the mesh does not reach, told of once.
     std::vector<NavAgent*> agents;
     bool stale = false;
     std::unique_ptr<dtNavMesh> mesh;

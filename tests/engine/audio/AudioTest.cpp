@@ -117,6 +117,9 @@ TEST_F(AudioTest, ABadDescriptionIsAContentError) {
         {"layers: {tone: {length: -1}}", "tone: times"},
         {"{tempo: 0, layers: {tune: {notes: C4}}}", "tempo"},
         {"layers: {}", "length"},
+        // A pattern of 3 under one of 4 would drift a step each bar.
+        {"layers: {bass: {notes: C3 . .}, drums: {notes: x . x .}}",
+         "the layer 'bass' has 3 steps, which the 4 of the layer 'drums' is not a whole number of"},
         // Each within the limits, but too much to synthesise.
         {Layers(3000, "{length: 60}"), "to synthesise"},
         {Layers(200, "{length: 290, echo: 0.5}"), "to synthesise"},

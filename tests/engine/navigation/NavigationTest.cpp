@@ -30,10 +30,21 @@ protected:
     }
 };
 
-TEST_F(NavigationTest, FloorsTooFarApartAreRefusedBeforeTheyFillTheMemory) {
+/// One put far off by a slip is left out, and the rest stay walkable.
+TEST_F(NavigationTest, AFloorTooFarFromTheOthersIsLeftOutBeforeItFillsTheMemory) {
     PutFloor();
-    PutFloor({1000, 0, 1000});
-    EXPECT_THROW(NavMesh::NearestPoint({0, 0, 0}, 1), std::runtime_error);
+    PutFloor({0, 0, 20});
+    for (const Vec3& far : {Vec3(1000, 0, 1000), Vec3(0, 0, 1e30f), Vec3(NAN)})
+        PutFloor(far).GetObject().SetName(fmt::format("Far{}", far.z));
+    EXPECT_TRUE(NavMesh::NearestPoint({0, 0, 0}, 1));
+    EXPECT_TRUE(NavMesh::NearestPoint({0, 0, 20}, 1));
+    EXPECT_FALSE(NavMesh::NearestPoint({1000, 0, 1000}, 5));
+    std::vector<std::string> warned;
+    for (const std::string& line : Logged())
+        if (line.find("lies beyond") != std::string::npos)
+            warned.push_back(line);
+    EXPECT_EQ(warned.size(), 3u) << testing::PrintToString(Logged());
+    EXPECT_THAT(warned.front(), testing::HasSubstr("Far1000 lies beyond the 250000 square units"));
 }
 
 TEST_F(NavigationTest, AFloorGoesWithItsCollider) {
