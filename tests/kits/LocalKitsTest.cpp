@@ -103,6 +103,31 @@ protected:
     std::vector<std::string> happened;
 };
 
+/// A kit's screen shows only when it is asked for, so a slip in it is looked for as the game starts.
+TEST_F(LocalKitsTest, AScreenThatLacksAWidgetItsKitReachesIsRefusedAtTheStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"templates/kits/test_ad", "templates/kits/test_ad has no widget named AdClick"},
+        {"templates/kits/consent", "templates/kits/consent has no widget named ConsentAllow"},
+        {"templates/kits/test_store", "templates/kits/test_store has no widget named Product"},
+    };
+    for (const auto& [screen, problem] : cases) {
+        Restart(folder.Path());
+        Write(screen, "rect: {anchor: fill}\nchildren: {Other: {}}");
+        EXPECT_THAT([&] { InstallLocalKits(*run, {}); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr(fmt::format("content/{}.yaml:1:", screen)), HasSubstr(problem))));
+    }
+}
+
+TEST_F(LocalKitsTest, AProductThatTheTestStoreDoesNotOfferIsRefusedWithItsFile) {
+    Restart(folder.Path());
+    Write("catalogue/test_store", "type: TestStorePrices\noffers:\n  torvane_noads: {title: No Ads, price: 2.99}");
+    InstallLocalKits(*run, {});
+    StartServices();
+    EXPECT_THAT(TakeFailure(), HasSubstr("content/catalogue/test_store.yaml:3: the test store has no offer for "
+                                         "'torvane_coins_10k', which the game sells"));
+}
+
 TEST_F(LocalKitsTest, ATestAdPaysOnlyWhenWatchedToTheEnd) {
     RequestAd();
     RequestAd();

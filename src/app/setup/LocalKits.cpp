@@ -43,6 +43,9 @@ struct LocalKits {
 
 void InstallLocalKits(engine::Engine& engine, const LocalKitOptions& options) {
     const auto all = std::make_shared<LocalKits>(options);
+    all->mediation.CheckScreens();
+    all->ads.CheckScreens();
+    all->store.CheckScreens();
     Install<MediationKit>(all, all->mediation);
     Install<AdsKit>(all, all->ads);
     Install<StoreKit>(all, all->store);

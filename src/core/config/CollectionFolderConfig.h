@@ -26,9 +26,15 @@ public:
         engine::Ref<engine::Sprite> spriteTab, spriteGrid;
     };
 
+    /// Places in the list of the teasers, which are shown with empty cards and hold no headquarters' heroes.
+    static constexpr std::size_t FirstTeaser = 2, LastTeaser = 4;
+
     static void Describe(engine::TypeBuilder<CollectionFolderConfig>& type);
 
     const std::vector<FolderSetting>& FolderSettings() const { return folderSettings; }
+
+    /// Each headquarters has one folder, and the teasers are there and hold none.
+    void CheckWritten(const engine::Node& fields) const override;
 
 private:
     std::vector<FolderSetting> folderSettings;

@@ -81,8 +81,13 @@ void ReadValue(T& value, const Node& node, const ReadContext& context = {}) {
         value = static_cast<Target*>(detail::ReadReference(ObjectKindOf<Target>(), node, context));
     } else if constexpr (detail::IsA<T, std::vector>) {
         value = T(node.Items().size());
-        for (std::size_t i = 0; i < value.size(); ++i)
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            // A field may name nothing, but a list of what it refers to has a place only for what is there.
+            if constexpr (detail::IsA<typename T::value_type, Ref>)
+                if (node.Items()[i].IsNull())
+                    node.Items()[i].Fail("this place of the list is empty: it names nothing");
             ReadValue(value[i], node.Items()[i], context);
+        }
     } else if constexpr (detail::IsA<T, NamedList>) {
         value.resize(node.Entries().size());
         for (std::size_t i = 0; i < value.size(); ++i) {

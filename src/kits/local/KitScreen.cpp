@@ -1,18 +1,36 @@
 #include "kits/local/KitScreen.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 namespace kits {
 
 using namespace engine;
 
-void KitScreen::Open(const std::string& templateName) {
+void KitScreen::Check() const {
+    SceneObject& screen = Content::Load<SceneObject>(Path());
+    for (const auto& [name, kind] : widgets) {
+        const SceneObject* widget = screen.Find(name);
+        const char* lacking = !widget                                                     ? "no widget named"
+                              : kind == KitWidget::Kind::Text && !widget->Get<Text>()     ? "no Text on"
+                              : kind == KitWidget::Kind::Image && !widget->Get<Image>()   ? "no Image on"
+                              : kind == KitWidget::Kind::Button && !widget->Get<Button>() ? "no Button on"
+                                                                                          : nullptr;
+        if (lacking)
+            ContentFolder::Current().Find(Path())->body.Fail(
+                fmt::format("{} has {} {}, which the local kits reach", Path(), lacking, name));
+    }
+}
+
+void KitScreen::Open() {
     Close();
-    root = Instantiate(Content::Load<SceneObject>("templates/kits/" + templateName));
+    root = Instantiate(Content::Load<SceneObject>(Path()));
     KeepAcrossScenes(*root);
 }
 

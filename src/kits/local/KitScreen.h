@@ -4,11 +4,26 @@
 
 namespace kits {
 
+/// A widget that a kit reaches by name, and what it needs there.
+struct KitWidget {
+    enum class Kind { Shown, Text, Image, Button };
+    std::string name;
+    Kind kind = Kind::Shown;
+};
+
 /// A local kit's screen: a copy of a template under templates/kits that scene loads leave alone. Its widgets are
 /// reached by name, and a name that the template lacks throws.
 class KitScreen {
 public:
-    void Open(const std::string& templateName);
+    /// `widgets` are all that the kit reaches in the template.
+    KitScreen(std::string templateName, std::vector<KitWidget> widgets = {})
+        : templateName(std::move(templateName)), widgets(std::move(widgets)) {}
+
+    /// Refuses, at its file, a template that cannot be loaded or lacks one of the widgets, so that a slip in it is
+    /// found as the game starts rather than when the screen first shows.
+    void Check() const;
+
+    void Open();
     void Close();
     bool IsOpen() const { return static_cast<bool>(root); }
 
@@ -19,7 +34,10 @@ public:
 
 private:
     engine::SceneObject& Find(const std::string& widget) const;
+    std::string Path() const { return "templates/kits/" + templateName; }
 
+    std::string templateName;
+    std::vector<KitWidget> widgets;
     engine::Ref<engine::SceneObject> root;
 };
 

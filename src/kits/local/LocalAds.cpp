@@ -28,7 +28,7 @@ void LocalAds::ShowInterstitial(const std::string& placement, Callback onClosed)
 void LocalAds::ShowBanner() {
     if (banner.IsOpen())
         return;
-    banner.Open("banner");
+    banner.Open();
     answers.Post([this] { mediation.RecordImpression(mediation.BannerRevenuePaid, TestAd("banner", "")); });
 }
 
@@ -66,7 +66,7 @@ void LocalAds::Begin() {
 
 void LocalAds::OpenCard() {
     secondsLeft = AdSeconds;
-    card.Open("test_ad");
+    card.Open();
     card.OnTap("AdClick", [this] { Click(); });
     card.OnTap("AdClose", [this] { CloseCard(); });
     card.OnTap("AdContinue", [this] { CloseCard(); });

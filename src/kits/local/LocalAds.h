@@ -22,6 +22,10 @@ public:
 
     /// Once a frame.
     void Update();
+    void CheckScreens() const {
+        card.Check();
+        banner.Check();
+    }
 
 private:
     struct Ad {
@@ -45,8 +49,16 @@ private:
     AnswerQueue& answers;
     std::function<AdFate()> nextFate;
     std::deque<Ad> ads; ///< The first is under way.
-    KitScreen card;
-    KitScreen banner;
+    KitScreen card{"test_ad",
+                   {{"AdClick", KitWidget::Kind::Button},
+                    {"AdClose", KitWidget::Kind::Button},
+                    {"AdContinue", KitWidget::Kind::Button},
+                    {"Countdown"},
+                    {"RewardHint"},
+                    {"RewardEarned"},
+                    {"Countdown/Seconds", KitWidget::Kind::Text},
+                    {"Countdown/Ring", KitWidget::Kind::Image}}};
+    KitScreen banner{"banner"};
     float secondsLeft = 0;
 };
 

@@ -20,7 +20,7 @@ void LocalMediation::ShowConsentFlow(engine::Object& owner, ConsentHandler onCom
         if (owner)
             onCompleted(std::nullopt);
     };
-    consentDialogue.Open("consent");
+    consentDialogue.Open();
     for (const bool given : {true, false}) {
         consentDialogue.OnTap(given ? "ConsentAllow" : "ConsentDecline", [this, given, complete] {
             SetConsent(given);
@@ -37,7 +37,7 @@ void LocalMediation::SetConsent(bool given) {
 
 void LocalMediation::ShowDebugger() {
     const auto yesOrNo = [](bool flag) { return Localized(flag ? "KIT_YES" : "KIT_NO"); };
-    statusPage.Open("mediation_status");
+    statusPage.Open();
     statusPage.SetText("Started/Value", yesOrNo(initialized));
     statusPage.SetText("Consent/Value", yesOrNo(consent));
     statusPage.SetText("Impressions/Value", std::to_string(impressions));

@@ -20,14 +20,23 @@ public:
 
     /// Counts an impression and raises its revenue.
     void RecordImpression(const RevenueSignal& revenuePaid, const AdInfo& ad);
+    void CheckScreens() const {
+        consentDialogue.Check();
+        statusPage.Check();
+    }
 
 private:
     void SetConsent(bool given);
 
     KitFile consentFile;
     AnswerQueue& answers;
-    KitScreen consentDialogue;
-    KitScreen statusPage;
+    KitScreen consentDialogue{"consent",
+                              {{"ConsentAllow", KitWidget::Kind::Button}, {"ConsentDecline", KitWidget::Kind::Button}}};
+    KitScreen statusPage{"mediation_status",
+                         {{"Started/Value", KitWidget::Kind::Text},
+                          {"Consent/Value", KitWidget::Kind::Text},
+                          {"Impressions/Value", KitWidget::Kind::Text},
+                          {"MediationClose", KitWidget::Kind::Button}}};
     bool initialized = false;
     bool consent = false;
     int impressions = 0;

@@ -3,6 +3,7 @@
 #include "engine/base/Fingerprint.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -71,9 +72,15 @@ void TestStore::Initialize(engine::Object& owner, StoreListener& newListener, co
     asksUser = config.testStoreAsksUser;
     products.clear();
     const auto& prices = engine::Content::Load<TestStorePrices>("catalogue/test_store");
-    for (const ProductDefinition& definition : config.products)
-        if (const TestStorePrices::Offer* offer = prices.Find(definition.id))
-            products.push_back({definition, offer->title, offer->price, fmt::format("${:.2f}", offer->price), "USD"});
+    for (const ProductDefinition& definition : config.products) {
+        const TestStorePrices::Offer* offer = prices.Find(definition.id);
+        if (!offer)
+            engine::ContentFolder::Current()
+                .Find(prices.Path())
+                ->body["offers"]
+                .Fail(fmt::format("the test store has no offer for '{}', which the game sells", definition.id));
+        products.push_back({definition, offer->title, offer->price, fmt::format("${:.2f}", offer->price), "USD"});
+    }
 
     answers.Post([this] {
         if (!listenerOwner)
@@ -114,7 +121,7 @@ void TestStore::Offer(const std::string& productId, PurchaseFate fate) {
     if (!asksUser)
         return Sell(productId);
 
-    dialogue.Open("test_store");
+    dialogue.Open();
     dialogue.SetText("Product", product->title);
     dialogue.SetText("Price", product->priceText);
     dialogue.OnTap("TestStoreBuy", [this, productId] {

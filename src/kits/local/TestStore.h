@@ -24,6 +24,7 @@ public:
 
     /// Once a frame.
     void Update();
+    void CheckScreens() const { dialogue.Check(); }
 
 private:
     struct Sale {
@@ -47,7 +48,11 @@ private:
     StoreListener* listener = nullptr;
     std::vector<Product> products;
     bool asksUser = true;
-    KitScreen dialogue;
+    KitScreen dialogue{"test_store",
+                       {{"Product", KitWidget::Kind::Text},
+                        {"Price", KitWidget::Kind::Text},
+                        {"TestStoreBuy", KitWidget::Kind::Button},
+                        {"TestStoreCancel", KitWidget::Kind::Button}}};
     std::vector<Sale> sales; ///< A consumable is forgotten once it is finished.
     int salesMade = 0;
     engine::Generator idSource; ///< For the part of a transaction id that nothing else decides.

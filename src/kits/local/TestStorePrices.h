@@ -17,7 +17,9 @@ public:
         double price = 0; ///< US dollars.
     };
 
-    static void Describe(engine::TypeBuilder<TestStorePrices>& type) { type.Field("offers", &TestStorePrices::offers); }
+    static void Describe(engine::TypeBuilder<TestStorePrices>& type) {
+        type.Required("offers", &TestStorePrices::offers).NotEmpty();
+    }
 
     /// Null for a product that is not on sale.
     const Offer* Find(std::string_view productId) const { return offers.Find(productId); }

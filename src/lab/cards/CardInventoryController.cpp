@@ -33,9 +33,7 @@ constexpr int LevelsForEachHq = 3;
 constexpr int PriceStep = 5;
 constexpr HeroProgress FirstCard{.currentLevel = 1, .progress = 1};
 
-// The folder settings that are also shown as teasers, each with so many locked cards.
-constexpr std::size_t FirstTeaser = 2;
-constexpr std::size_t LastTeaser = 4;
+/// Locked cards in each teaser folder.
 constexpr std::size_t CardsInTeaser = 8;
 
 } // namespace
@@ -179,7 +177,8 @@ void CardInventoryController::PopulateCards() {
         if (card->Details())
             card->UpgradeIcon()->SetActive(CanUpgradeCard(*card->Details()));
 
-    for (std::size_t i = FirstTeaser; i <= LastTeaser && i < settings.size(); ++i)
+    for (std::size_t i = CollectionFolderConfig::FirstTeaser;
+         i <= CollectionFolderConfig::LastTeaser && i < settings.size(); ++i)
         collection.AddFolder(std::vector<HeroDetails>(CardsInTeaser), settings[i]);
     collection.LockContentFitter();
 }

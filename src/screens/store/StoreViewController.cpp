@@ -42,13 +42,8 @@ constexpr int MostGiftCoins = 100'000;
 
 /// 0 for a product that is no coin pack.
 int CoinsIn(const std::string& productId) {
-    if (productId == "torvane_coins_10k")
-        return 10'000;
-    if (productId == "torvane_coins_100k")
-        return 100'000;
-    if (productId == "torvane_coins_500k")
-        return 500'000;
-    return 0;
+    const auto* product = std::ranges::find(PaidProducts, productId, &PaidProduct::id);
+    return product == std::end(PaidProducts) ? 0 : product->coins;
 }
 
 void ReportStorePress(const std::string& control) {

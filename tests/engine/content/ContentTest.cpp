@@ -20,13 +20,15 @@ struct Recipe final : Asset {
         type.Required("cost", &Recipe::cost)
             .Field("next", &Recipe::next)
             .Field("product", &Recipe::product)
-            .Field("words", &Recipe::words);
+            .Field("words", &Recipe::words)
+            .Field("sides", &Recipe::sides);
     }
 
     int cost = 0;
     Ref<Recipe> next;
     Ref<Probe> product;
     Ref<TextAsset> words;
+    std::vector<Ref<Recipe>> sides;
 };
 
 struct ContentFiles : ProbeTest {
@@ -107,6 +109,20 @@ TEST_F(ContentFiles, AMistakeIsNamedWithItsFileLineAndObject) {
         EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("content/templates/broken.yaml:3:"), HasSubstr(problem),
                                                       HasSubstr("Root/Child"))));
+    }
+}
+
+TEST_F(ContentFiles, AnEmptyPlaceInAListOfReferencesIsRefusedWhereItIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sides: [catalogue/plain, , catalogue/plain]", "dish0.yaml:3:"},
+        {"sides:\n  - catalogue/plain\n  -\n", "dish1.yaml:"},
+    };
+    Write("catalogue/plain", "type: Recipe\ncost: 1");
+    for (int i = 0; const auto& [sides, place] : cases) {
+        const std::string path = fmt::format("catalogue/dish{}", i++);
+        Write(path, std::string("type: Recipe\ncost: 2\n") + sides);
+        EXPECT_THAT([&] { Content::Load<Recipe>(path); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(place), HasSubstr("this place of the list is empty"))));
     }
 }
 
