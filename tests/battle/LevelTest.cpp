@@ -64,9 +64,11 @@ TEST_F(LevelTest, TheFirstChestAndEveryOtherFromTheFourthRemainButNoneDuringTheO
     for (const bool onboarded : {true, false}) {
         Restart();
         std::string names, children;
+        // Evenly up to the goal at 40, as a stage's platforms stand.
         for (int i = 0; i < 7; ++i) {
             names += fmt::format("P{}, ", i);
-            children += fmt::format("P{}: {{extends: templates/test/parts/arena, position: [9, 0, 0]}}, ", i);
+            children +=
+                fmt::format("P{}: {{extends: templates/test/parts/arena, position: [0, 0, {}]}}, ", i, 40.0 * i / 7);
         }
         WriteStage(names + "Goal", children);
         Settings::SetFlag("ObDone", onboarded);

@@ -207,6 +207,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "catalogue/hero_database", "'catalogue/heroes/optico' is listed twice"},
         {"catalogue/heroes.yaml", "(name: Frostblink, body: eyes, element: )ice", "$1fire", "catalogue/hero_database",
          "catalogue/heroes/frostblink has the pair 'catalogue/materials/eyes with catalogue/materials/fire'"},
+        {"catalogue/buff_database.yaml", "  - catalogue/buffs/enemy_level", "  - catalogue/buffs/hero_level",
+         "catalogue/buff_database", "'catalogue/buffs/hero_level' is listed twice"},
         {"catalogue/material_database.yaml", "  - catalogue/materials/arms", "  - catalogue/materials/eyes",
          "catalogue/material_database", "'catalogue/materials/eyes' is listed twice"},
         {"catalogue/hero_database.yaml", "  - catalogue/heroes/fizzlelash\n", "", "catalogue/hero_database",
@@ -243,6 +245,12 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "Volcano has a folder already, at content/catalogue/folders.yaml:"},
         {"catalogue/folders.yaml", "  - \\{title: Lunar, .*\n", "", "catalogue/folders",
          "no folder holds the heroes of Lunar", Place{"catalogue/folders.yaml", "folderSettings:\n +"}},
+        {"templates/stages/tower/gardens.yaml", "(world: \\$world, )z: 24", "$1z: 72", "templates/stages/tower/gardens",
+         "'Fountains' stands at x 0, z 48, and follows 'Ponds' at x 0, z 72",
+         Place{"templates/stages/kit/stage.yaml", "  Stage: "}},
+        {"templates/stages/kit/platforms.yaml", "Ascend: \\{keys", "Rise: {keys", "templates/stages/tower/gardens",
+         "the animator of gardens/Goal/Lift has no state 'Ascend'",
+         Place{"templates/stages/kit/stage.yaml", "  Stage: "}},
         {"strings.txt", "FUSING = .*", "FUSING =", "scenes/game", "the key FUSING has no text"},
         {"scenes/game/hero_pack.yaml", "(position: \\[250, 90\\], )size: \\[320", "$1size: [-320", "scenes/game",
          "a size of -320 across cannot be drawn"},
@@ -301,7 +309,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         Content::Overlay(test.file, broken);
         EXPECT_THAT(
             [&] {
-                if (std::string_view(test.asset).starts_with("scenes/"))
+                if (std::string_view(test.asset).starts_with("scenes/") ||
+                    std::string_view(test.asset).starts_with("templates/"))
                     Content::Load<SceneObject>(test.asset);
                 else
                     Content::Load<Asset>(test.asset);

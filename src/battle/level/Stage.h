@@ -28,6 +28,8 @@ public:
     int SpawnEnemyCostBalance() const { return spawnEnemyCostBalance; }
 
 private:
+    void OnValidate() override;
+
     engine::Ref<engine::Animator> endPlatformAnimator; ///< Has a state "Ascend"; the hero rides its first child.
     engine::Ref<engine::Transform> playerSpawnPoint;
     engine::Ref<engine::Transform> platformsParent; ///< For generated platforms.

@@ -24,6 +24,13 @@ void CrateSpawner::Describe(TypeBuilder<CrateSpawner>& type) {
         .Required("rewards", &CrateSpawner::rewards);
 }
 
+void CrateSpawner::OnValidate() {
+    if (anim) {
+        anim->RequireState("Open");
+        anim->RequireState("CrateClose");
+    }
+}
+
 void CrateSpawner::OnCreate() {
     using GameEvents::PlatformClear;
     GameEvents::Receive<PlatformClear>()

@@ -27,6 +27,7 @@ public:
     void SetRestoreHealthReward(bool value) { restoreHealthReward = value; }
 
 private:
+    void OnValidate() override;
     void OnCreate() override;
     void OnStart() override;
 

@@ -1,5 +1,6 @@
 #include "core/config/BuffDatabase.h"
 
+#include "core/config/CatalogueChecks.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -14,6 +15,12 @@ void BuffDatabase::Describe(TypeBuilder<BuffDatabase>& type) {
 void BuffDatabase::SearchId(int id) {
     results = buffs;
     std::erase_if(results, [id](const Ref<BuffData>& buff) { return buff->BuffId() != id; });
+}
+
+void BuffDatabase::CheckWritten(const Node& fields) const {
+    std::vector<CatalogueChecks::Listed> listed;
+    CatalogueChecks::AddListed(listed, buffs, fields["buffs"]);
+    CatalogueChecks::RequireListedOnce(listed);
 }
 
 bool BuffDatabase::VerifyBuffsIntegrity() const {

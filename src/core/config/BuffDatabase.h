@@ -18,6 +18,9 @@ public:
     bool VerifyBuffsIntegrity() const;
 
 private:
+    /// Each buff is listed once. Identifiers that repeat are for VerifyBuffsIntegrity to find.
+    void CheckWritten(const engine::Node& fields) const override;
+
     BuffList buffs;
     int searchId = 0;
     BuffList results;

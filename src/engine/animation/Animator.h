@@ -40,6 +40,9 @@ public:
 
     /// Null stops it. Throws a ContentError when the clips name something that the object lacks.
     void SetController(AnimatorController* newController);
+    /// Throws for a state that the authored controller lacks. A component that plays a state by name asks for it in its
+    /// OnValidate, so that a template without it is refused at load.
+    void RequireState(const std::string& state) const;
 
     /// The state that the layer is in or is fading into; empty without a controller.
     std::string CurrentState(std::size_t layer = 0) const;
@@ -63,8 +66,6 @@ private:
     void OnDisable() override;
     /// Made at first use; null without a controller.
     AnimatorRun* Run() const;
-    /// Throws for a state that the authored controller lacks.
-    void RequireState(const std::string& state) const;
     std::size_t IndexOfState(const AnimatorController& machine, const std::string& state) const;
 
     Ref<AnimatorController> controller;

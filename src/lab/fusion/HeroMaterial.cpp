@@ -36,6 +36,13 @@ void HeroMaterial::Describe(TypeBuilder<HeroMaterial>& type) {
         .Required("audioEvent", &HeroMaterial::audioEvent);
 }
 
+void HeroMaterial::OnValidate() {
+    if (animator) {
+        animator->RequireState("Bounce");
+        animator->RequireState("Shake");
+    }
+}
+
 void HeroMaterial::OnStart() {
     GameEvents::Receive<GameEvents::ElementSelected>().Subscribe(
         *this, [this](const GameEvents::ElementSelected& choice) { OnMaterialSelected(*choice.ElementType); });

@@ -40,6 +40,7 @@ protected:
     engine::Ref<MaterialBase> entry; ///< What it is in the catalogue; the lab sets it before the start.
 
 private:
+    void OnValidate() override;
     void OnStart() override;
     void OnMaterialSelected(const MaterialBase& chosen);
     bool MakesHeroWith(const MaterialBase& other) const;
