@@ -224,6 +224,8 @@ public:
         : given(given), owner(owner), ownerName(std::move(ownerName)) {}
 
     void Add(const std::string& path, const Node& usedAt) {
+        if (path.empty())
+            usedAt.Fail("'extends' names a document by its path, and this path is empty");
         if (std::ranges::count(open, path) > 0)
             usedAt.Fail(fmt::format("'{}' extends itself", path));
         if (open.size() >= DeepestExtending)
@@ -311,7 +313,7 @@ private:
         const std::vector<Node> written = document["extends"].OneOrMany();
         const std::vector<Node> bases = Substitute(document["extends"]).OneOrMany();
         for (std::size_t i = 0; i < bases.size(); ++i)
-            if (const std::string path = bases[i].Text(); path != exceptBase) {
+            if (const std::string path = bases[i].Text(); path.empty() || path != exceptBase) {
                 if (i < written.size() && written.size() == bases.size())
                     RequireMadePath(path, written[i], bases[i]);
                 Add(path, bases[i]);

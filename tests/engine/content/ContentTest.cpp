@@ -112,6 +112,18 @@ TEST_F(ContentFiles, AMistakeIsNamedWithItsFileLineAndObject) {
     }
 }
 
+TEST_F(ContentFiles, AnEmptyPathToExtendIsRefusedWhereItIsWritten) {
+    for (const char* extends : {"\"\"", "[templates/plain, \"\"]"}) {
+        Write("templates/plain", "components: {Probe: {}}");
+        Write("templates/broken", std::string("name: Root\nchildren:\n  Child: {extends: ") + extends + "}");
+        EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("content/templates/broken.yaml:3:"),
+                              HasSubstr("'extends' names a document by its path, and this path is empty"))))
+            << extends;
+    }
+}
+
 TEST_F(ContentFiles, AnEmptyPlaceInAListOfReferencesIsRefusedWhereItIsWritten) {
     const std::pair<const char*, const char*> cases[] = {
         {"sides: [catalogue/plain, , catalogue/plain]", "dish0.yaml:3:"},
