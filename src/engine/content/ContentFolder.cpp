@@ -115,14 +115,14 @@ const Node& ContentFolder::Parsed(const std::string& file) {
 
 std::optional<ContentFolder::Document> ContentFolder::Find(const std::string& path) {
     if (const Node& file = Parsed(path + ".yaml"); file && !IsSet(file))
-        return Document{file};
+        return Document{file, {}, {}, file};
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return std::nullopt;
     const std::string setPath = path.substr(0, slash);
     const Node& set = Parsed(setPath + ".yaml");
     const Node entry = IsSet(set) ? set["entries"][path.substr(slash + 1)] : Node();
-    return entry ? std::optional(Document{entry, setPath, set["shared"]}) : std::nullopt;
+    return entry ? std::optional(Document{entry, setPath, set["shared"], set}) : std::nullopt;
 }
 
 std::vector<std::string> ContentFolder::List(const std::string& folder) {

@@ -15,6 +15,7 @@ public:
         Node body;
         std::string set; ///< The path of the set that it is an entry of, if any.
         Node shared;     ///< What that set lays under its entries.
+        Node file;       ///< All of the file that holds it: the set, or the document alone.
     };
 
     static ContentFolder& Current();

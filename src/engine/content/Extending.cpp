@@ -248,10 +248,10 @@ public:
             ownerIsForeseen = true;
         }
         open.push_back(path);
-        Foresee(document->body);
+        Foresee(document->body, document->file);
         if (document->shared && added.insert(document->set + "/(shared)").second) {
             // What is shared may extend one of the set's own entries, even this one.
-            Foresee(document->shared);
+            Foresee(document->shared, {});
             AddLayer(document->shared, path);
         }
         AddLayer(document->body);
@@ -275,27 +275,41 @@ public:
         const bool givesToOthers = !given && owner["abstract"] && owner["abstract"].AsBool();
         for (const auto& [name, value] : (given ? given : givesToOthers ? Node() : ownParams).Entries())
             if (!used.contains(name) && !IsMentioned(name) && !IsDeclaredBelow(name))
-                value.Fail(fmt::format("the param '{}' is used by nothing{}", name,
-                                       NameSlips::Suggestion(name, KnownNames())));
+                value.Fail(fmt::format("the param '{}' is used by nothing{}{}", name,
+                                       NameSlips::Suggestion(name, KnownNames()), UnusedDeclaration(name)));
         return result;
     }
 
 private:
+    /// Where a document below declares a param that nothing in its file uses, as a trace.
+    std::string UnusedDeclaration(const std::string& name) const {
+        for (std::size_t i = ownerIsForeseen ? 1 : 0; i < foreseen.size(); ++i)
+            if (const Node declared = foreseen[i]["params"][name])
+                return fmt::format("\n  declared at {}, where nothing uses it", declared.Place());
+        return "";
+    }
+
     /// Makes a document's params known early, since the paths that it extends may use them.
-    void Foresee(const Node& document) {
+    /// `file` holds the document, and is nothing for a set's shared part.
+    void Foresee(const Node& document, const Node& file) {
         for (const auto& [name, value] : document["params"].Entries())
             params.try_emplace(name, value);
         foreseen.push_back(document);
+        foreseenFiles.push_back(file);
     }
 
     bool IsMentioned(const std::string& name) const {
         return std::ranges::any_of(foreseen, [&](const Node& document) { return Mentions(document, name); });
     }
 
-    /// Whether a document below the owner gives the param a value of its own.
+    /// Whether a document below the owner takes the param, giving it a value of its own. What a set's shared part
+    /// declares, its entries take, though some use none of it (a bare dressing takes the world). Any other document
+    /// that declares a param uses it somewhere in its file; one that nothing there uses any more takes nothing.
     bool IsDeclaredBelow(const std::string& name) const {
-        const auto below = std::ranges::subrange(foreseen.begin() + (ownerIsForeseen ? 1 : 0), foreseen.end());
-        return std::ranges::any_of(below, [&](const Node& document) { return bool(document["params"][name]); });
+        for (std::size_t i = ownerIsForeseen ? 1 : 0; i < foreseen.size(); ++i)
+            if (foreseen[i]["params"][name] && (!foreseenFiles[i] || Mentions(foreseenFiles[i], name)))
+                return true;
+        return false;
     }
 
     /// The params that the documents say or give, for a name written with a slip.
@@ -450,8 +464,9 @@ private:
     Node owner, ownParams; ///< The document expanded, and the params that it gives.
     std::string ownerName;
     bool ownerIsForeseen = false;
-    std::vector<Node> foreseen; ///< Every document met, in the order met, the owner first.
-    std::vector<Node> layers;   ///< Bases before what extends them, each once.
+    std::vector<Node> foreseen;      ///< Every document met, in the order met, the owner first.
+    std::vector<Node> foreseenFiles; ///< The file that holds each, or nothing for a set's shared part.
+    std::vector<Node> layers;        ///< Bases before what extends them, each once.
     std::map<std::string, Node> params;
     std::map<std::string, Node> resolved; ///< Params worked out already, with the values that `params` holds now.
     std::vector<std::string> open;

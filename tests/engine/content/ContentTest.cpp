@@ -225,6 +225,24 @@ TEST_F(ContentFiles, AParamInATextMayBeWorkedIntoANumber) {
     }
 }
 
+/// What a set's shared part declares, its entries take, though some use none of it. A document that declares a param
+/// that nothing in its file uses any more takes nothing, and a value given for it is a value lost.
+TEST_F(ContentFiles, AParamThatABaseDeclaresButNoLongerUsesIsRefusedWhereItIsGiven) {
+    Write("templates/parts/dressings", R"(shared: {abstract: true, params: {world: tower}}
+entries:
+  bare: {}
+  tall: {components: {Probe: {note: $world}}})");
+    Write("templates/dressed", "extends: templates/parts/dressings/bare\nparams: {world: moon}");
+    EXPECT_NO_THROW(Content::Load<SceneObject>("templates/dressed"));
+
+    Write("templates/parts/blow", "abstract: true\nparams: {size: 1}\ncomponents: {Probe: {amount: 1}}");
+    Write("templates/broken", "extends: templates/parts/blow\nparams: {size: 2}");
+    EXPECT_THAT(
+        [] { Content::Load<SceneObject>("templates/broken"); },
+        ThrowsMessage<ContentError>(HasSubstr("broken.yaml:2: the param 'size' is used by nothing\n  declared at "
+                                              "content/templates/parts/blow.yaml:2, where nothing uses it")));
+}
+
 TEST_F(ContentFiles, APathMadeOfAParamThatNamesNothingIsBlamedOnTheParamsValue) {
     Write("templates/parts/round", "components: {Probe: {amount: 1}}");
     Write("templates/parts/shaped", "params: {shape: round}\nextends: \"templates/parts/${shape}\"");
