@@ -85,7 +85,7 @@ TEST_F(Catalogues, EnemiesAreListedByHeadquartersAndKind) {
 
 TEST_F(Catalogues, TheSpawnBudgetFluctuatesAroundACapThatGrowsWithTheDifficulty) {
     Write("test/levels", R"(
-        shared: {type: LevelConfig}
+        shared: {type: LevelConfig, invasionStages: [templates/stages/invasion/raid]}
         entries:
           usual: {}
           steady: {fluctuationFactor: 1, baseEnemySpawnCostBalance: 5, capIncreasePerLocalHqLevel: 10})");

@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "library/Collections.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 using namespace KestroLibrary;
 
@@ -42,6 +44,22 @@ SceneObject& Tagged(std::string_view tag) {
     throw std::runtime_error("A generated stage needs an object tagged " + std::string(tag));
 }
 } // namespace
+
+void BattleLabGenerator::OnValidate() {
+    const auto tagged = [](Platform& platform, std::string_view tag) {
+        Transform* found = platform.GetObject().FindInChildren<Transform>(
+            [tag](const Transform& place) { return place.GetObject().HasTag(tag); }, true);
+        if (!found && !platform.GetObject().HasTag(tag))
+            throw std::invalid_argument(
+                fmt::format("{} has no object tagged {}, which a generated stage needs", platform.Path(), tag));
+        return found ? &found->GetObject() : &platform.GetObject();
+    };
+    tagged(*entrancePlatform, Tags::Respawn);
+    if (const auto* lift = tagged(*exitPlatform, Tags::Finish)->Get<Animator>())
+        lift->RequireState("Ascend");
+    else
+        throw std::invalid_argument(fmt::format("{}: the object tagged Finish has no Animator", exitPlatform->Path()));
+}
 
 void BattleLabGenerator::Describe(TypeBuilder<BattleLabGenerator>& type) {
     type.Required("generatedStagePrefab", &BattleLabGenerator::generatedStagePrefab)

@@ -27,6 +27,9 @@ public:
     engine::Vec3 GetWorldPosFromPointer() const;
 
 private:
+    /// The entrance holds the hero's spawn point, tagged Respawn, and the exit the lift, tagged Finish, that a
+    /// generated stage is put together with.
+    void OnValidate() override;
     Platform& SpawnPlatformAtPointer(const Platform& original);
     void SpawnOnePlatform();
     /// None when the walk is boxed in.

@@ -21,6 +21,7 @@ void BuffDatabase::CheckWritten(const Node& fields) const {
     std::vector<CatalogueChecks::Listed> listed;
     CatalogueChecks::AddListed(listed, buffs, fields["buffs"]);
     CatalogueChecks::RequireListedOnce(listed);
+    CatalogueChecks::RequireSetsListedWhole(listed, Path());
 }
 
 bool BuffDatabase::VerifyBuffsIntegrity() const {

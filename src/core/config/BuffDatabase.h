@@ -18,7 +18,7 @@ public:
     bool VerifyBuffsIntegrity() const;
 
 private:
-    /// Each buff is listed once. Identifiers that repeat are for VerifyBuffsIntegrity to find.
+    /// Each buff is listed once, and all of a set's. Identifiers that repeat are for VerifyBuffsIntegrity to find.
     void CheckWritten(const engine::Node& fields) const override;
 
     BuffList buffs;

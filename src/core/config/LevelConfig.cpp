@@ -46,7 +46,7 @@ void LevelConfig::Describe(TypeBuilder<LevelConfig>& type) {
         .Limit(FieldLimit::NotNegative)
         .Field("battleLabLevels", &LevelConfig::battleLabLevels)
         .NotEmpty()
-        .Field("invasionStages", &LevelConfig::invasionStages)
+        .Required("invasionStages", &LevelConfig::invasionStages)
         .NotEmpty();
 }
 
