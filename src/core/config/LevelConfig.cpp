@@ -50,6 +50,24 @@ void LevelConfig::Describe(TypeBuilder<LevelConfig>& type) {
         .NotEmpty();
 }
 
+void LevelConfig::CheckWritten(const Node& fields) const {
+    // A list is found by the index of its headquarters, so one doubled or left out would give each after it the
+    // stages of another. Lists without names, as a short test has, are not held to it.
+    const std::vector<Node>& written = fields["battleLabLevels"].Items();
+    const std::vector<HeadQuarterType>& order = EnumValues<HeadQuarterType>();
+    for (std::size_t i = 0; i < battleLabLevels.size() && i < written.size(); ++i) {
+        const std::string& name = battleLabLevels[i].Name();
+        const std::string meant = i + 1 < order.size() ? EnumName(order[i + 1]) : std::string();
+        if (!name.empty() && name != meant)
+            written[i].Fail(meant.empty() ? fmt::format("there are only {} headquarters, so the stage list '{}' is "
+                                                        "for none of them",
+                                                        order.size() - 1, name)
+                                          : fmt::format("stage list {} is for {}, not '{}': the lists stand in the "
+                                                        "order of the headquarters",
+                                                        i + 1, meant, name));
+    }
+}
+
 int LevelConfig::GetSpawnCostBalance() const {
     return SpawnCostBalanceAt(HeroHqController::InScene().GetLocalHqDifficulty());
 }

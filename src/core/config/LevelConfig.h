@@ -41,6 +41,9 @@ public:
     int SpawnCostBalanceAt(int localDifficulty) const;
 
 private:
+    /// Named stage lists stand in the order of the headquarters they are for, each once.
+    void CheckWritten(const engine::Node& fields) const override;
+
     int baseEnemySpawnCostBalance = 10;
     int initialSpawnBalanceCap = 14; ///< At local difficulty 1.
     int capIncreasePerLocalHqLevel = 4;
