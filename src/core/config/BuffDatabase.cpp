@@ -20,8 +20,7 @@ void BuffDatabase::SearchId(int id) {
 void BuffDatabase::CheckWritten(const Node& fields) const {
     std::vector<CatalogueChecks::Listed> listed;
     CatalogueChecks::AddListed(listed, buffs, fields["buffs"]);
-    CatalogueChecks::RequireListedOnce(listed);
-    CatalogueChecks::RequireSetsListedWhole(listed, Path());
+    CatalogueChecks::RequireListedWhole(listed, Path());
 }
 
 bool BuffDatabase::VerifyBuffsIntegrity() const {

@@ -11,6 +11,7 @@
 using namespace engine;
 
 namespace CatalogueChecks {
+namespace {
 
 void RequireListedOnce(const std::vector<Listed>& listed) {
     std::map<const Asset*, const Node*> first;
@@ -35,6 +36,13 @@ void RequireSetsListedWhole(const std::vector<Listed>& listed, const std::string
                     document && document->set == set)
                     document->body.Fail(
                         fmt::format("{} is not listed in {}, which lists others of {}", path, catalogue, set));
+}
+
+} // namespace
+
+void RequireListedWhole(const std::vector<Listed>& listed, const std::string& catalogue) {
+    RequireListedOnce(listed);
+    RequireSetsListedWhole(listed, catalogue);
 }
 
 void RequireOwnIdentity(const std::vector<Listed>& listed, const std::function<std::string(const Asset&)>& identity,

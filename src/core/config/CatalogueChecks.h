@@ -21,13 +21,10 @@ void AddListed(std::vector<Listed>& listed, const List& entries, const engine::N
         listed.push_back({entries[i].Get(), written.Items()[i]});
 }
 
-/// Refuses an entry listed a second time, where it is listed again.
-void RequireListedOnce(const std::vector<Listed>& listed);
-
-/// Refuses an entry that a set holds beside listed ones and that is not listed itself, at its place: a line dropped
-/// from the list would otherwise leave it out of the game without a word. Entries that are files of their own are
-/// free to be listed or not.
-void RequireSetsListedWhole(const std::vector<Listed>& listed, const std::string& catalogue);
+/// Refuses an entry listed a second time, where it is listed again, and an entry that a set holds beside listed ones
+/// and that is not listed itself, at its place: a line dropped from the list would otherwise leave it out of the game
+/// without a word. Entries that are files of their own are free to be listed or not. `catalogue` names the list.
+void RequireListedWhole(const std::vector<Listed>& listed, const std::string& catalogue);
 
 /// Refuses, at the later entry's place, two entries that `identity` gives the same text. `what` names that text
 /// ("key"), and `why` says what relies on it.

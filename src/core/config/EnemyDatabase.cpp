@@ -12,8 +12,7 @@ void EnemyDatabase::Describe(TypeBuilder<EnemyDatabase>& type) {
 void EnemyDatabase::CheckWritten(const Node& fields) const {
     std::vector<CatalogueChecks::Listed> listed;
     CatalogueChecks::AddListed(listed, enemies, fields["enemies"]);
-    CatalogueChecks::RequireListedOnce(listed);
-    CatalogueChecks::RequireSetsListedWhole(listed, Path());
+    CatalogueChecks::RequireListedWhole(listed, Path());
 }
 
 EnemyList EnemyDatabase::GetEnemyList(HeadQuarterType hqType, EnemyType type) const {

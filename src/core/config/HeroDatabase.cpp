@@ -33,8 +33,7 @@ void HeroDatabase::CheckWritten(const Node& fields) const {
     std::vector<CatalogueChecks::Listed> listed;
     CatalogueChecks::AddListed(listed, heroes, fields["heroes"]);
     CatalogueChecks::AddListed(listed, specialHeroes, fields["specialHeroes"]);
-    CatalogueChecks::RequireListedOnce(listed);
-    CatalogueChecks::RequireSetsListedWhole(listed, Path());
+    CatalogueChecks::RequireListedWhole(listed, Path());
     const auto hero = [](const Asset& entry) -> const HeroData& { return static_cast<const HeroData&>(entry); };
     CatalogueChecks::RequireOwnIdentity(
         listed, [&](const Asset& entry) { return hero(entry).PrefKey(); }, "key",

@@ -67,8 +67,7 @@ void MaterialDatabase::CheckWritten(const Node& fields) const {
     std::vector<CatalogueChecks::Listed> listed;
     CatalogueChecks::AddListed(listed, elements, fields["elements"]);
     CatalogueChecks::AddListed(listed, bodyParts, fields["bodyParts"]);
-    CatalogueChecks::RequireListedOnce(listed);
-    CatalogueChecks::RequireSetsListedWhole(listed, Path());
+    CatalogueChecks::RequireListedWhole(listed, Path());
     CatalogueChecks::RequireOwnIdentity(
         listed, [](const Asset& entry) { return static_cast<const MaterialBase&>(entry).PrefKey(); }, "key",
         "a player's unlock is saved under it");
