@@ -78,6 +78,16 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
         .Operation("SetActiveAdbreakScreen", &GameManager::SetActiveAdbreakScreen);
 }
 
+void GameManager::OnValidate() {
+    SceneObject* root = &GetObject();
+    while (root->Parent())
+        root = root->Parent();
+    const ConfigLibrary* library = root->GetInChildren<ConfigLibrary>(true);
+    if (!library)
+        throw std::invalid_argument("the game's scene has no ConfigLibrary");
+    library->RequireEachAskedFor();
+}
+
 void GameManager::OnCreate() {
     Input::SetMultiTouchEnabled(false);
     Instance = this;

@@ -37,6 +37,8 @@ public:
     void DelayedInvoke(std::function<void()> action, float time);
 
 private:
+    /// The game scene's config library holds a config of every class that the game asks for.
+    void OnValidate() override;
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

@@ -132,7 +132,8 @@ void BattleTest::OpenScene(bool randomLevel) {
         components:
           GameManager: {battleController: BattleLabController}
           ConfigLibrary:
-            mainConfigs: [catalogue/material_database, catalogue/headquarters, catalogue/buff_database, )" +
+            mainConfigs: [catalogue/material_database, catalogue/hero_database, catalogue/headquarters,
+                          catalogue/buff_database, catalogue/folders, catalogue/store, )" +
           levels + ", " + enemies + R"(]
             testConfigs: [catalogue/levels_alt]
           Wallet: {}

@@ -15,13 +15,15 @@ TEST_F(Catalogues, TheRegistryGivesTheFirstAssetOfExactlyTheClassAskedFor) {
     const ConfigLibrary& registry = Spawn<ConfigLibrary>(R"(
         components:
           ConfigLibrary:
-            mainConfigs: [test/materials/fire, test/materials/ice]
-            testConfigs: [test/materials/steel])");
+            mainConfigs: [test/hero_database]
+            testConfigs: [test/materials/fire, test/materials/ice])");
 
     EXPECT_EQ(ConfigLibrary::Instance.Get(), &registry);
-    EXPECT_EQ(registry.GetConfigByType<ElementType>()->Name(), "fire");
-    EXPECT_EQ(registry.GetTestConfigByType<ElementType>()->Name(), "steel");
-    EXPECT_FALSE(registry.GetConfigByType<MaterialBase>());
+    EXPECT_EQ(registry.GetConfigByType<HeroDatabase>()->Path(), "test/hero_database");
+    EXPECT_FALSE(registry.GetConfigByType<MaterialDatabase>());
+    // The main and the test configs are asked alike; the game asks for no materials by themselves.
+    EXPECT_EQ(registry.GetTestConfigByType<ElementType>()->Name(), "fire");
+    EXPECT_FALSE(registry.GetTestConfigByType<MaterialBase>());
     EXPECT_THROW(Template("components: {ConfigLibrary: {mainConfigs: [null]}}"), ContentError);
 }
 

@@ -525,6 +525,7 @@ TEST_F(LocalKitsTest, APackBoughtOnAFullDiskIsDeliveredOnceThereIsRoom) {
     EXPECT_THAT(happened, ElementsAre(Coins));
     EXPECT_TRUE(
         std::ranges::any_of(Settings::All(), [](const auto& entry) { return entry.first.starts_with("Delivered_"); }));
+    Restart(); // before the disk goes, or quitting writes the save into its folder again
 }
 
 // On a disk with no room at all the record of a sale cannot be kept, so the store takes no payment.
@@ -548,6 +549,7 @@ TEST_F(LocalKitsTest, ASaleThatCannotBeRecordedIsRefused) {
     ListenToPurchases();
     RunSeconds(2 * kits::TestStore::SecondsBetweenReports);
     EXPECT_THAT(happened, IsEmpty());
+    Restart();
 }
 
 TEST(KitFiles, LeaveTheRoomThatTheSaveNeeds) {

@@ -174,6 +174,7 @@ TEST_P(UnpaidOfferTest, ComesBackWholeAtTheNextStart) {
     EXPECT_TRUE(IsShown("OfflineEarnings"));
     TapOn("DeclineMultiplier");
     EXPECT_EQ(Coins(), 120 * 9);
+    Restart(); // before the folder goes, or quitting writes the save into it again
 }
 
 std::string LeavingName(const testing::TestParamInfo<Leaving>& info) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnLoaded() override;
+    void CheckWritten(const Node& fields) const override;
 
     Vec3 gravity{0};
     NamedList<LayerMask> meets;

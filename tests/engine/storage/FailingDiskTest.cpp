@@ -415,6 +415,7 @@ TEST_F(FailingDisk, AFailedLookAtTheFileKeepsWhatItsLogHolds) {
     ASSERT_TRUE(copied);
     Restart(killed.Path());
     EXPECT_GE(Settings::GetInt("played"), saved);
+    Restart(); // before the copy goes, or quitting writes the save into it again
 }
 
 TEST_F(FailingDisk, AnIoErrorWhoseReasonIsLostIsNotTakenForAFullDisk) {
