@@ -266,6 +266,11 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "has no object tagged Finish, which a generated stage needs",
          Place{"scenes/game/battle.yaml", "BattleLabGenerator:\n +"}},
         {"strings.txt", "FUSING = .*", "FUSING =", "scenes/game", "the key FUSING has no text"},
+        {"templates/enemies/gunner.yaml", "events: (\\{0.75: \\{call: ShootEnemyProjectiles)", "#: $1",
+         "catalogue/enemies/tower_gunner",
+         "no state of its animator calls ShootEnemyProjectiles or StartShootingHelper, so the shot of a combat "
+         "profile of catalogue/enemies/tower_gunner never leaves",
+         Place{"templates/enemies/gunner.yaml", "  Enemy: "}},
         // Tables that a dropped line would leave short without a word.
         {"physics.yaml", "  EnemyShot: \\[.*\n", "", "physics", "meets has no row for the layer 'EnemyShot'",
          Place{"physics.yaml", "meets:\n +"}},

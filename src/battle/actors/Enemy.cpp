@@ -2,6 +2,7 @@
 
 #include "battle/actors/Hero.h"
 #include "battle/actors/Player.h"
+#include "battle/actors/StateHooks.h"
 #include "battle/weapons/Laser.h"
 #include "battle/weapons/Projectile.h"
 #include "battle/weapons/ShootingPattern.h"
@@ -22,6 +23,9 @@
 #include "services/CustomEventTA.h"
 #include "services/Vibrations.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 
 using namespace engine;
@@ -50,6 +54,20 @@ const CustomEventTA& DeathEvent(const std::string& kind) {
     return found->second;
 }
 } // namespace
+
+void Enemy::OnValidate() {
+    // A profile's shot leaves when the attack's clip calls for it or starts a pattern, or when its state's hook fires;
+    // a laser fires itself.
+    const auto& profiles = enemyData->CombatProfiles();
+    const Animator* animator = Get<Animator>();
+    if (!laser && animator &&
+        std::ranges::any_of(profiles, [](const CombatProfile& each) { return static_cast<bool>(each.PrefabProjectile()); }) &&
+        !animator->Calls("ShootEnemyProjectiles") && !animator->Calls("StartShootingHelper") &&
+        !animator->Hooks(TypeOf<AttackTest>()))
+        throw std::invalid_argument(fmt::format("no state of its animator calls ShootEnemyProjectiles or "
+                                                "StartShootingHelper, so the shot of a combat profile of {} never leaves",
+                                                enemyData->Path()));
+}
 
 void Enemy::Describe(TypeBuilder<Enemy>& type) {
     type.Extends<Actor>()

@@ -66,6 +66,7 @@ public:
     EnemyType TypeOfEnemy() const { return typeOfEnemy; }
 
 private:
+    void OnValidate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;

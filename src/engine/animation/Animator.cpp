@@ -89,6 +89,25 @@ void Animator::RequireState(const std::string& state) const {
         IndexOfState(*AnimatorController::Playing(*clip), state);
 }
 
+bool Animator::Calls(std::string_view operation) const {
+    const auto calls = [&](const AnimationClip& played) {
+        return std::ranges::any_of(played.Events(), [&](const AnimationClip::Event& event) {
+            return event.call["call"] && event.call["call"].Text() == operation;
+        });
+    };
+    if (!controller)
+        return clip && calls(*clip);
+    return std::ranges::any_of(controller->States(), [&](const AnimatorController::State& state) {
+        return state.clip && calls(*state.clip);
+    });
+}
+
+bool Animator::Hooks(const TypeInfo& hook) const {
+    return controller && std::ranges::any_of(controller->States(), [&](const AnimatorController::State& state) {
+               return std::ranges::find(state.hooks, &hook) != state.hooks.end();
+           });
+}
+
 std::size_t Animator::IndexOfState(const AnimatorController& machine, const std::string& state) const {
     const std::optional<std::size_t> index = machine.FindState(state);
     if (!index)

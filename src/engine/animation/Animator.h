@@ -43,6 +43,10 @@ public:
     /// Throws for a state that the authored controller lacks. A component that plays a state by name asks for it in its
     /// OnValidate, so that a template without it is refused at load.
     void RequireState(const std::string& state) const;
+    /// Whether a clip of some state calls `operation` from its events, or some state has a hook of `hook`'s type. A
+    /// component whose work an animation starts asks in its validation, so that a line of events lost is refused.
+    bool Calls(std::string_view operation) const;
+    bool Hooks(const TypeInfo& hook) const;
 
     /// The state that the layer is in or is fading into; empty without a controller.
     std::string CurrentState(std::size_t layer = 0) const;
