@@ -53,7 +53,7 @@ entries:
     components:
       RigidBody: {useGravity: false}
       SphereCollider: {trigger: true, radius: 0.2}
-      Projectile: {speed: 10, killTime: 3, destroyOnEnemyContact: true}
+      Projectile: {speed: 10, killTime: 3, destroyOnEnemyContact: true, destroyOnMiscContact: false}
   mark: {name: Mark}
 )";
 

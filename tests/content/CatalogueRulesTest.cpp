@@ -271,6 +271,12 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "no state of its animator calls ShootEnemyProjectiles or StartShootingHelper, so the shot of a combat "
          "profile of catalogue/enemies/tower_gunner never leaves",
          Place{"templates/enemies/gunner.yaml", "  Enemy: "}},
+        // A line dropped that a default or another layer's value would stand in for.
+        {"templates/shots/hero_shot.yaml", "\\n *destroyOnEnemyContact: .*", "", "templates/shots/heroes/arms_fire",
+         "Projectile needs 'destroyOnEnemyContact'", Place{"templates/shots/hero_shot.yaml", "  Projectile:\\n +"}},
+        {"templates/heroes/bodies.yaml", "(  wings:\n(?:    .*\n){2})    params: \\{muzzles: .*\n", "$1",
+         "templates/heroes/wings_fire", "gives no value for the param 'muzzles'",
+         Place{"templates/heroes.yaml", "  wings_fire: "}},
         // Tables that a dropped line would leave short without a word.
         {"physics.yaml", "  EnemyShot: \\[.*\n", "", "physics", "meets has no row for the layer 'EnemyShot'",
          Place{"physics.yaml", "meets:\n +"}},

@@ -66,7 +66,9 @@ TEST_F(EnemiesTest, EachFallsToTheHerosShotsDropsCoinsAndGoes) {
         components:
           RigidBody: {useGravity: false}
           SphereCollider: {trigger: true}
-          Projectile: {forcePlayerOwn: true, initOnStart: true, killTime: 0.1, knockback: 3})";
+          Projectile:
+            {forcePlayerOwn: true, initOnStart: true, killTime: 0.1, knockback: 3, destroyOnEnemyContact: false,
+             destroyOnMiscContact: false})";
     for (const std::string& path : CataloguePaths()) {
         SCOPED_TRACE(path);
         StartDuel(path);

@@ -52,8 +52,9 @@ void Projectile::Describe(TypeBuilder<Projectile>& type) {
         .Field("isPiercing", &Projectile::isPiercing)
         .Field("ignoreEnemies", &Projectile::ignoreEnemies)
         .Field("ignorePlayer", &Projectile::ignorePlayer)
-        .Field("destroyOnMiscContact", &Projectile::destroyOnMiscContact)
-        .Field("destroyOnEnemyContact", &Projectile::destroyOnEnemyContact)
+        // Always written, for a line dropped would change without a word what a shot passes through.
+        .Required("destroyOnMiscContact", &Projectile::destroyOnMiscContact)
+        .Required("destroyOnEnemyContact", &Projectile::destroyOnEnemyContact)
         .Field("audioEvent", &Projectile::audioEvent)
         .Field("hitVFX", &Projectile::hitVFX)
         .Field("spawnOnEnemy", &Projectile::spawnOnEnemy)
