@@ -11,6 +11,7 @@ using namespace engine;
 
 void CollectionFolderConfig::FolderSetting::Describe(TypeBuilder<FolderSetting>& type) {
     type.Field("title", &FolderSetting::title)
+        .NotEmpty()
         .Field("hqType", &FolderSetting::hqType)
         .Field("spriteTab", &FolderSetting::spriteTab)
         .Field("spriteGrid", &FolderSetting::spriteGrid);

@@ -18,6 +18,7 @@ void HqUpgradeTypeCosts::Describe(TypeBuilder<HqUpgradeTypeCosts>& type) {
 
 void HeadquarterData::Describe(TypeBuilder<HeadquarterData>& type) {
     type.Field("hqName", &HeadquarterData::hqName)
+        .NotEmpty()
         .Required("hqType", &HeadquarterData::hqType)
         .Field("maxHeroLevel", &HeadquarterData::maxHeroLevel)
         .Limit(FieldLimit::Positive)

@@ -14,6 +14,7 @@ using namespace engine;
 void StoreProduct::Describe(TypeBuilder<StoreProduct>& type) {
     type.Field("icon", &StoreProduct::icon)
         .Field("productName", &StoreProduct::productName)
+        .NotEmpty()
         .Field("price", &StoreProduct::price)
         .Limit(FieldLimit::NotNegative)
         .Required("productId", &StoreProduct::productId)

@@ -10,7 +10,7 @@ class TestStorePrices final : public engine::Asset {
 public:
     struct Offer {
         static void Describe(engine::TypeBuilder<Offer>& type) {
-            type.Required("title", &Offer::title).Required("price", &Offer::price);
+            type.Required("title", &Offer::title).NotEmpty().Required("price", &Offer::price);
         }
 
         std::string title;

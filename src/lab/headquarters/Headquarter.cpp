@@ -18,6 +18,7 @@ using namespace GameSystem;
 void Headquarter::Describe(TypeBuilder<Headquarter>& type) {
     type.Required("hqType", &Headquarter::hqType)
         .Field("displayName", &Headquarter::displayName)
+        .NotEmpty()
         .Required("btnHolder", &Headquarter::btnHolder)
         .Field("notIcon", &Headquarter::notIcon);
 }

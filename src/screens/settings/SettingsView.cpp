@@ -7,7 +7,7 @@
 using namespace engine;
 
 void LinkButton::Describe(TypeBuilder<LinkButton>& type) {
-    type.Required("button", &LinkButton::button).Required("address", &LinkButton::address);
+    type.Required("button", &LinkButton::button).Required("address", &LinkButton::address).NotEmpty();
 }
 
 void SettingsView::Describe(TypeBuilder<SettingsView>& type) {
