@@ -31,7 +31,10 @@ protected:
               Image: {}
               Button: {}
               Text: {}
-              UpgradeButton: {hqUpgradeType: Building, amountToAd: 2, btn: ., costTxt: ., currencyIcon: Coin, alertImg: Alert}
+              UpgradeButton:
+                {hqUpgradeType: Building, amountToAd: 2, btn: ., costTxt: ., currencyIcon: Coin, alertImg: Alert,
+                 activeSpr: sprites/icons/check, inactiveSpr: sprites/icons/clock, coinSpr: sprites/icons/coin,
+                 adSpr: sprites/icons/ad}
             children: {Alert: {}, Coin: {rect: {}, components: {Image: {}}}})");
         Write("test/crater", "{extends: test/button}");
         Settings::SetFlag("HQOnboarding");

@@ -61,12 +61,14 @@ void Enemy::OnValidate() {
     const auto& profiles = enemyData->CombatProfiles();
     const Animator* animator = Get<Animator>();
     if (!laser && animator &&
-        std::ranges::any_of(profiles, [](const CombatProfile& each) { return static_cast<bool>(each.PrefabProjectile()); }) &&
+        std::ranges::any_of(profiles,
+                            [](const CombatProfile& each) { return static_cast<bool>(each.PrefabProjectile()); }) &&
         !animator->Calls("ShootEnemyProjectiles") && !animator->Calls("StartShootingHelper") &&
         !animator->Hooks(TypeOf<AttackTest>()))
-        throw std::invalid_argument(fmt::format("no state of its animator calls ShootEnemyProjectiles or "
-                                                "StartShootingHelper, so the shot of a combat profile of {} never leaves",
-                                                enemyData->Path()));
+        throw std::invalid_argument(
+            fmt::format("no state of its animator calls ShootEnemyProjectiles or "
+                        "StartShootingHelper, so the shot of a combat profile of {} never leaves",
+                        enemyData->Path()));
 }
 
 void Enemy::Describe(TypeBuilder<Enemy>& type) {

@@ -1,7 +1,6 @@
 #include "core/config/ConfigLibrary.h"
 
 #include "core/StartOrder.h"
-
 #include "engine/base/TypeName.h"
 
 #include <fmt/format.h>

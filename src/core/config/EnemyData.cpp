@@ -3,7 +3,6 @@
 #include "battle/actors/Enemy.h"
 #include "battle/weapons/Projectile.h"
 
-
 using namespace engine;
 
 void EnemyData::CombatProfile::Describe(TypeBuilder<CombatProfile>& type) {

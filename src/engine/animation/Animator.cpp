@@ -97,9 +97,8 @@ bool Animator::Calls(std::string_view operation) const {
     };
     if (!controller)
         return clip && calls(*clip);
-    return std::ranges::any_of(controller->States(), [&](const AnimatorController::State& state) {
-        return state.clip && calls(*state.clip);
-    });
+    return std::ranges::any_of(
+        controller->States(), [&](const AnimatorController::State& state) { return state.clip && calls(*state.clip); });
 }
 
 bool Animator::Hooks(const TypeInfo& hook) const {

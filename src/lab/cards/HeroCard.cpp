@@ -14,7 +14,7 @@ using namespace engine;
 
 void HeroCard::Describe(TypeBuilder<HeroCard>& type) {
     type.Field("spriteCornerLocked", &HeroCard::spriteCornerLocked)
-        .Field("spriteCornerUnlocked", &HeroCard::spriteCornerUnlocked)
+        .Required("spriteCornerUnlocked", &HeroCard::spriteCornerUnlocked)
         .Field("spriteLockedHero", &HeroCard::spriteLockedHero)
         .Required("textLevel", &HeroCard::textLevel)
         .Required("textAmount", &HeroCard::textAmount)

@@ -8,13 +8,13 @@
 using namespace engine;
 
 void HeroCardView::Describe(TypeBuilder<HeroCardView>& type) {
-    type.Field("nameTxt", &HeroCardView::nameTxt)
-        .Field("level", &HeroCardView::level)
-        .Field("icon", &HeroCardView::icon)
-        .Field("progressSlider", &HeroCardView::progressSlider)
-        .Field("progressCount", &HeroCardView::progressCount)
-        .Field("progressTotal", &HeroCardView::progressTotal)
+    type.Required("nameTxt", &HeroCardView::nameTxt)
+        .Required("level", &HeroCardView::level)
+        .Required("icon", &HeroCardView::icon)
+        .Required("progressSlider", &HeroCardView::progressSlider)
+        .Required("progressCount", &HeroCardView::progressCount)
+        .Required("progressTotal", &HeroCardView::progressTotal)
         .Field("upgradeButton", &HeroCardView::upgradeButton)
-        .Field("upgradeIndicator", &HeroCardView::upgradeIndicator)
+        .Required("upgradeIndicator", &HeroCardView::upgradeIndicator)
         .Field("obHand", &HeroCardView::obHand);
 }

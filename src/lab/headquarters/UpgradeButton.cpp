@@ -34,10 +34,10 @@ void UpgradeButton::Describe(TypeBuilder<UpgradeButton>& type) {
         .Required("costTxt", &UpgradeButton::costTxt)
         .Required("currencyIcon", &UpgradeButton::currencyIcon)
         .Required("alertImg", &UpgradeButton::alertImg)
-        .Field("activeSpr", &UpgradeButton::activeSpr)
-        .Field("inactiveSpr", &UpgradeButton::inactiveSpr)
-        .Field("coinSpr", &UpgradeButton::coinSpr)
-        .Field("adSpr", &UpgradeButton::adSpr)
+        .Required("activeSpr", &UpgradeButton::activeSpr)
+        .Required("inactiveSpr", &UpgradeButton::inactiveSpr)
+        .Required("coinSpr", &UpgradeButton::coinSpr)
+        .Required("adSpr", &UpgradeButton::adSpr)
         .Field("adBackgroundSpr", &UpgradeButton::adBackgroundSpr);
 }
 

@@ -44,8 +44,8 @@ void GiftBoxController::RewardBuffInfoMap::Describe(TypeBuilder<RewardBuffInfoMa
 
 void GiftBoxController::Describe(TypeBuilder<GiftBoxController>& type) {
     type.Required("view", &GiftBoxController::view)
-        .Field("defaultCardImg", &GiftBoxController::defaultCardImg)
-        .Field("spriteCoin", &GiftBoxController::spriteCoin)
+        .Required("defaultCardImg", &GiftBoxController::defaultCardImg)
+        .Required("spriteCoin", &GiftBoxController::spriteCoin)
         .Field("rewardTypeBuffMaps", &GiftBoxController::rewardTypeBuffMaps)
         .ClassField("levelsCleared", levelsCleared)
         .ClassField("battleLabLevel", battleLabLevel);
