@@ -238,6 +238,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "there is no 'catalogue/traits/horns', which the param 'body' makes"},
         {"catalogue/heroes.yaml", "introAnimController: \\$body", "introAnimController: horns",
          "catalogue/heroes/optico", "there is no lab intro 'resources/IntroAnimations/horns'"},
+        {"templates/heroes.yaml", "(tail_venom: \\{params: \\{body: )tail", "$1brain", "catalogue/heroes/fizzlelash",
+         "there is no object 'Trail' below tail_venom", Place{"resources/IntroAnimations/tail.yaml", "  Trail.active"}},
         {"catalogue/heroes.yaml", "(name: Rivetgaze, .*)rarity: ", "$1rarty: ", "catalogue/heroes/rivetgaze",
          "the param 'rarty' is used by nothing; is it 'rarity'?"},
         {"catalogue/heroes.yaml", "(name: Zapwink, )body: ", "$1bdy: ", "catalogue/heroes/zapwink",

@@ -3,7 +3,9 @@
 #include "battle/actors/Hero.h"
 #include "battle/weapons/Projectile.h"
 #include "core/config/MaterialBase.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Channel.h"
 #include "engine/content/Content.h"
 #include "engine/render/Sprite.h"
 
@@ -57,6 +59,16 @@ void HeroData::Describe(TypeBuilder<HeroData>& type) {
         .Field("attackPeriod", &HeroData::attackPeriod)
         .Limit(FieldLimit::Positive)
         .Field("projectile", &HeroData::projectile);
+}
+
+void HeroData::CheckWritten(const Node& /*fields*/) const {
+    if (!heroPrefab || introAnimController.empty())
+        return;
+    if (const AnimatorController* intro = Content::LoadResource<AnimatorController>(IntroResource()))
+        for (const AnimatorController::State& state : intro->States())
+            if (state.clip)
+                for (const Track& track : state.clip->Tracks())
+                    Channel(track, heroPrefab->GetObject());
 }
 
 std::string HeroData::IntroResource() const {

@@ -48,6 +48,9 @@ public:
     engine::Ref<Projectile> GetProjectile() const { return projectile; }
 
 private:
+    /// The lab plays its intro on the hero, so what the intro moves must be in the hero.
+    void CheckWritten(const engine::Node& fields) const override;
+
     engine::Ref<Hero> heroPrefab;
     std::string prefKey;
     std::string displayName;
