@@ -288,6 +288,10 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         {"templates/heroes/bodies.yaml", "(  wings:\n(?:    .*\n){2})    params: \\{muzzles: .*\n", "$1",
          "templates/heroes/wings_fire", "gives no value for the param 'muzzles'",
          Place{"templates/heroes.yaml", "  wings_fire: "}},
+        {"templates/ui/scroll_list.yaml", "\\n *ContentSizeFitter: .*", "", "scenes/game",
+         "has no engine.ContentSizeFitter", Place{"scenes/game/collection.yaml", "CardCollection: "}},
+        {"templates/screens/guide.yaml", "OB_Intro:", "OB_Outro:", "scenes/game", "has no state 'OB_Intro'",
+         Place{"scenes/game/headquarters.yaml", "HeroHQView:\\n +"}},
         // Tables that a dropped line would leave short without a word.
         {"physics.yaml", "  EnemyShot: \\[.*\n", "", "physics", "meets has no row for the layer 'EnemyShot'",
          Place{"physics.yaml", "meets:\n +"}},

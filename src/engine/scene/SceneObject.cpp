@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/base/Prefetch.h"
+#include "engine/base/TypeName.h"
 #include "engine/scene/PathSearch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -65,6 +66,10 @@ std::string SceneObject::SpareName() {
     spare.pop_back();
     name.clear();
     return name;
+}
+
+void SceneObject::Lacks(const std::type_info& type) const {
+    throw std::invalid_argument(Path() + " has no " + NameOf(type));
 }
 
 std::string SceneObject::Path() const {

@@ -92,10 +92,13 @@ public:
                 return match;
         return nullptr;
     }
-    /// As Get, but throws when there is none.
+    /// As Get, but throws, naming this object and the class, when there is none. A component that needs a component
+    /// on an object it refers to asks for it so in its OnValidate, so that content without it is refused at load.
     template <class T>
     T& Require() const {
-        return *Ref<T>(Get<T>());
+        if (T* found = Get<T>())
+            return *found;
+        Lacks(typeid(T));
     }
     /// On this object or the nearest above it.
     template <class T>
@@ -154,6 +157,7 @@ public:
     Signal<Collider*> TriggerStayed;
 
 private:
+    [[noreturn]] void Lacks(const std::type_info& type) const;
     friend class World;
     friend class Transform;
     friend class TreeBuilder;

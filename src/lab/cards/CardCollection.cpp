@@ -15,6 +15,10 @@ void CardCollection::Describe(TypeBuilder<CardCollection>& type) {
         .Required("prefabCardFolder", &CardCollection::prefabCardFolder);
 }
 
+void CardCollection::OnValidate() {
+    folderContentHolder->GetObject().Require<ContentSizeFitter>();
+}
+
 std::vector<HeroCard*> CardCollection::Cards() const {
     std::vector<HeroCard*> cards;
     for (const Ref<CardFolder>& folder : cardFolders)

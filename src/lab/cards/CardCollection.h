@@ -27,6 +27,8 @@ public:
     void UnlockContentFitter();
 
 private:
+    void OnValidate() override;
+
     engine::Ref<engine::VerticalLayoutGroup> folderContentHolder; ///< Has a ContentSizeFitter.
     engine::Ref<CardFolder> prefabCardFolder;
     std::vector<engine::Ref<CardFolder>> cardFolders;

@@ -19,6 +19,15 @@ void FusionShow::Describe(TypeBuilder<FusionShow>& type) {
         .Required("MixPanelHolder", &FusionShow::MixPanelHolder);
 }
 
+void FusionShow::RequireStates() const {
+    bigTxt->GetObject().Require<Animator>().RequireState("Idle");
+    MixPanelHolder->RequireState("MixItems");
+    topViewCanvasAnim->RequireState("Fade");
+    bgAnim->RequireState("FadeInVignette");
+    rayCannonL->RequireState("Shock");
+    rayCannonR->RequireState("Shock");
+}
+
 void FusionShow::Invite() const {
     bigTxt->SetText(kits::Localized("FUSE_MATERIALS"));
 }

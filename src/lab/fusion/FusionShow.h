@@ -21,6 +21,9 @@ public:
     void Announce(const std::string& heroName) const;
     void Leave() const;
 
+    /// Throws for an animator that lacks a state the show plays by name.
+    void RequireStates() const;
+
 private:
     engine::Ref<engine::Canvas> _labView; ///< The lab's overlay, hidden for the show.
     engine::Ref<engine::Animator> topViewCanvasAnim;

@@ -50,6 +50,7 @@ public:
     void ForceStartGame();
 
 private:
+    void OnValidate() override { show.RequireStates(); }
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

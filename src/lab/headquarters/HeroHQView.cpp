@@ -20,6 +20,10 @@ void HeroHQView::Describe(TypeBuilder<HeroHQView>& type) {
         .Required("oBViewUpgradeHQText", &HeroHQView::oBViewUpgradeHQText);
 }
 
+void HeroHQView::OnValidate() {
+    oBDrHero->Require<Animator>().RequireState("OB_Intro");
+}
+
 void HQProgressUI::Describe(TypeBuilder<HQProgressUI>& type) {
     type.Required("progressImg", &HQProgressUI::progressImg)
         .Required("textCurrentLevel", &HQProgressUI::textCurrentLevel);

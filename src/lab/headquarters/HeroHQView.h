@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::SceneObject> OBViewUpgradeHQText() const { return oBViewUpgradeHQText; }
 
 private:
+    /// The onboarding plays the professor's intro by name.
+    void OnValidate() override;
+
     engine::Ref<engine::Camera> hqCamera;
     engine::Ref<engine::Text> hqName;
     engine::Ref<engine::Button> backBtn;

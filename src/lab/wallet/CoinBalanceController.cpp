@@ -12,6 +12,10 @@ void CoinBalanceView::Describe(TypeBuilder<CoinBalanceView>& type) {
     type.Required("coinsBalance", &CoinBalanceView::coinsBalance).Required("coinGlow", &CoinBalanceView::coinGlow);
 }
 
+void CoinBalanceView::OnValidate() {
+    coinGlow->Require<Animator>();
+}
+
 void CoinBalanceController::Describe(TypeBuilder<CoinBalanceController>& type) {
     type.Required("view", &CoinBalanceController::view);
 }

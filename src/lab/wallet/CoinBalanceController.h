@@ -13,6 +13,9 @@ public:
 
     engine::Ref<engine::Text> coinsBalance;
     engine::Ref<engine::SceneObject> coinGlow; ///< Its animator starts over whenever coins come in.
+
+private:
+    void OnValidate() override;
 };
 
 /// Keeps the wallet's balance on the screen.
