@@ -64,6 +64,16 @@ Node NestPaths(const Node& object) {
         return object;
     EntryMerger children({});
     for (auto [name, child] : object["children"].Entries()) {
+        // References climb with "." and "..", so a child of such a name, or of none, could never be reached.
+        for (std::size_t from = 0; from <= name.size();) {
+            const std::size_t to = std::min(name.find('/', from), name.size());
+            if (const std::string_view part = std::string_view(name).substr(from, to - from);
+                part.empty() || part == "." || part == "..")
+                child.Fail(fmt::format("'{}' cannot name a child: each part of its path needs a name of its own, "
+                                       "not '.', '..' or nothing",
+                                       name));
+            from = to + 1;
+        }
         child = NestPaths(child);
         const Node::Entry mark{std::string(OverrideMark), child.WithText("")};
         for (std::size_t slash; (slash = name.rfind('/')) != std::string::npos; name.resize(slash))

@@ -124,6 +124,16 @@ TEST_F(ContentFiles, AnEmptyPathToExtendIsRefusedWhereItIsWritten) {
     }
 }
 
+TEST_F(ContentFiles, AChildNamedLikeAStepOfAPathIsRefused) {
+    for (const char* name : {"\".\"", "\"..\"", "Panel/.", "\"Panel//Title\""}) {
+        Write("templates/broken", fmt::format("name: Root\nchildren:\n  Panel: {{}}\n  {}: {{}}", name));
+        EXPECT_THAT([] { Content::Load<SceneObject>("templates/broken"); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("content/templates/broken.yaml:4:"), HasSubstr("cannot name a child"))))
+            << name;
+    }
+}
+
 TEST_F(ContentFiles, AnEmptyPlaceInAListOfReferencesIsRefusedWhereItIsWritten) {
     const std::pair<const char*, const char*> cases[] = {
         {"sides: [catalogue/plain, , catalogue/plain]", "dish0.yaml:3:"},
