@@ -292,6 +292,9 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "has no engine.ContentSizeFitter", Place{"scenes/game/collection.yaml", "CardCollection: "}},
         {"templates/screens/guide.yaml", "OB_Intro:", "OB_Outro:", "scenes/game", "has no state 'OB_Intro'",
          Place{"scenes/game/headquarters.yaml", "HeroHQView:\\n +"}},
+        {"scenes/game/settings.yaml", "\\n *musicBtn: .*", "", "scenes/game",
+         "'musicToggle' and 'musicBtn' are given together, or neither",
+         Place{"scenes/game/settings.yaml", "      SettingsView:\\n +"}},
         // Tables that a dropped line would leave short without a word.
         {"physics.yaml", "  EnemyShot: \\[.*\n", "", "physics", "meets has no row for the layer 'EnemyShot'",
          Place{"physics.yaml", "meets:\n +"}},

@@ -38,6 +38,9 @@ public:
     engine::Ref<engine::Button> DebugTrigger() const { return debugTrigger; }
 
 private:
+    /// A toggle is its slider and its button: one given without the other is refused.
+    void OnValidate() override;
+
     engine::Ref<engine::Slider> rumbleToggle, soundToggle, musicToggle;
     engine::Ref<engine::Button> rumbleBtn, soundBtn, musicBtn;
     engine::Ref<engine::Text> deltaUserIdTxt;
