@@ -295,6 +295,9 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         {"scenes/game/settings.yaml", "\\n *musicBtn: .*", "", "scenes/game",
          "'musicToggle' and 'musicBtn' are given together, or neither",
          Place{"scenes/game/settings.yaml", "      SettingsView:\\n +"}},
+        {"scenes/game.yaml", "  GiftBoxController: .*\\n", "", "scenes/game",
+         "the game's scene holds 0 GiftBoxController, where it needs one",
+         Place{"scenes/game.yaml", "      UiManager:\\n +"}},
         // Tables that a dropped line would leave short without a word.
         {"physics.yaml", "  EnemyShot: \\[.*\n", "", "physics", "meets has no row for the layer 'EnemyShot'",
          Place{"physics.yaml", "meets:\n +"}},

@@ -10,6 +10,7 @@
 #include "lab/cards/CardInventoryController.h"
 #include "library/components/SwingingNeedle.h"
 #include "screens/ScreensTest.h"
+#include "screens/menu/UiManager.h"
 #include "support/Authored.h"
 
 #include <fstream>
@@ -97,11 +98,7 @@ TEST_F(SceneRules, TheFreeGiftComesWithinADayAndEachNeedleCoversItsArcWithWholeM
 
 TEST_F(SceneRules, ControllersThatAreSearchedForOrListenAreActiveInTheLabAndInBattle) {
     const auto expectActive = [] {
-        for (const char* controller :
-             {"GameManager", "Wallet", "AudioManager", "CoinBalanceController", "HeroHqController",
-              "CardInventoryController", "BattleLabController", "HealthBarController", "TargetReticle",
-              "LabViewController", "BattleViewController", "InvasionViewController", "GiftBoxController",
-              "StoreViewController", "SettingsController", "HeroPackOfferController", "PassiveRewardController"})
+        for (const char* controller : UiManager::SceneParts)
             EXPECT_EQ(std::ranges::count(FindAll<Component>(), FindType(controller),
                                          [](const Component* component) { return &component->GetType(); }),
                       1)
