@@ -299,10 +299,6 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "the game's scene holds 0 GiftBoxController, where it needs one",
          Place{"scenes/game.yaml", "      UiManager:\\n +"}},
         // Tables that a dropped line would leave short without a word.
-        {"physics.yaml", "  EnemyShot: \\[.*\n", "", "physics", "meets has no row for the layer 'EnemyShot'",
-         Place{"physics.yaml", "meets:\n +"}},
-        {"physics.yaml", "(  Prop: \\[Default, Ground, Wall, )Player, ", "$1", "physics",
-         "'Player' meets 'Prop', but the row of 'Prop' does not list 'Player'", Place{"physics.yaml", "  Player: "}},
         {"scenes/game.yaml", "          - catalogue/folders\n", "", "scenes/game",
          "game/ConfigLibrary lists no CollectionFolderConfig in its mainConfigs, which the game asks for",
          Place{"scenes/game.yaml", "      GameManager:\n +"}},

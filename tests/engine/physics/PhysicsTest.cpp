@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PositionConstraint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/Time.h"
@@ -8,8 +9,11 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -105,6 +109,22 @@ TEST_F(PhysicsTest, ATriggerNoticesOnlyTriggersAndMoversOnLayersItMeets) {
     met.SetLayer(LayerNamed("Backdrop"));
     Settle();
     EXPECT_THAT(diary.Take(), ElementsAre("exit Trigger", "enter Stranger"));
+}
+
+// The table is read as the run starts, so its slips are tried on a copy of it.
+TEST_F(PhysicsTest, ATableWithoutALayersRowOrWithAPairWrittenOnceIsRefused) {
+    const std::string shipped = Content::ReadFile("physics.yaml");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"  EnemyShot: \\[.*\n", "", "physics0.yaml:8: meets has no row for the layer 'EnemyShot'"},
+        {"(  Prop: \\[Default, Ground, Wall, )Player, ", "$1",
+         "physics1.yaml:12: 'Player' meets 'Prop', but the row of 'Prop' does not list 'Player'"},
+    };
+    int copy = 0;
+    for (const auto& [written, slip, problem] : cases) {
+        const std::string path = fmt::format("test/physics{}", copy++);
+        Write(path, std::regex_replace(shipped, std::regex(written), slip, std::regex_constants::format_first_only));
+        EXPECT_THAT([&] { Content::Load<PhysicsSettings>(path); }, ThrowsMessage<ContentError>(HasSubstr(problem)));
+    }
 }
 
 TEST_F(PhysicsTest, ContactsReachTheBodysObjectAndFollowMovesAndSwitches) {
