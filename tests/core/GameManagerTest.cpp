@@ -45,6 +45,7 @@ TEST_F(GameManagerTest, RemoteFlagsAreReadAtTheStartAndWhenThePublishersKitIsRea
     kit->remoteConfig.Set("altLevels", 1);
     kit->publisher.Initialized.Raise();
     EXPECT_TRUE(config.altLevels);
+    ASSERT_FALSE(kit->events.empty());
     EXPECT_THAT(kit->events.back(), testing::HasSubstr("eg_altlevels"));
 }
 

@@ -89,6 +89,7 @@ TEST_F(LabScreenTest, AShuffleAdPaysOnceAndOnlyWhenWatched) {
     TapOn("ShuffleButton");
     kit->ads.Watch();
     kit->ads.Reward();
+    ASSERT_FALSE(kit->ads.requests.empty());
     EXPECT_EQ(kit->ads.requests.back(), "Shuffle Materials");
     EXPECT_EQ(shuffles, 1);
     EXPECT_EQ(Settings::GetInt("MaterialShuffles"), 1);

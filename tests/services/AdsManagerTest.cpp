@@ -65,6 +65,7 @@ TEST_F(AdsManagerTest, AFailureResumesAndPaysNothing) {
     kit->ads.Reward();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(happened, ElementsAre("displayed", "unmute", "failed"));
+    ASSERT_FALSE(kit->events.empty());
     EXPECT_EQ(kit->events.back(), "Ad FailedShow RewardedVideo applovin Here");
 
     happened.clear();

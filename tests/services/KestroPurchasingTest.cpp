@@ -42,6 +42,7 @@ TEST_F(KestroPurchasingTest, APurchaseIsReportedDeliveredAndValidatedWithoutLogg
 
     kit->publisher.validationThrows = true;
     EXPECT_EQ(kit->store.Pay(Coins), PurchaseResult::Complete);
+    ASSERT_FALSE(kit->events.empty());
     EXPECT_EQ(kit->events.back(), "Delivered torvane_coins_10k");
 }
 
