@@ -309,6 +309,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
         {"catalogue/enemies.yaml", "(tower_gunner: \\{[^}\\n]*)maxHealth: [\\d.]+", "$1maxHealth: 0",
          "catalogue/enemies/tower_gunner", "'maxHealth' must be more than 0"},
         {"catalogue/store.yaml", "price: [\\d.]+", "price: -1", "catalogue/store", "'price' must be 0 or more"},
+        {"catalogue/enemy_kinds.yaml", "\\n *maxHealth: 380, attackDamage: 10, .*", "", "catalogue/enemies/atlantis_boss",
+         "EnemyData needs 'maxHealth'", Place{"catalogue/enemies.yaml", "  atlantis_boss:\\n +"}},
         {"scenes/game/battle.yaml", "cellSize: [\\d.]+", "cellSize: 1e30", "scenes/game",
          "'cellSize' must be from 20 to 24, not 1e30"},
         {"scenes/game/battle.yaml", "gridColumns: \\d+", "gridColumns: 2147483647", "scenes/game",

@@ -76,9 +76,9 @@ TEST_F(Catalogues, EnemiesAreListedByHeadquartersAndKind) {
     Write("test/enemies", R"(
         type: EnemyDatabase
         enemies:
-          - {hqType: Tower, spawnCost: 1, combatProfiles: [{maxRange: 3}]}
-          - {hqType: Volcano, enemyType: Boss, combatProfiles: [{maxRange: 3}]}
-          - {hqType: Tower, spawnCost: 3, combatProfiles: [{maxRange: 3}]})");
+          - {hqType: Tower, spawnCost: 1, maxHealth: 10, combatProfiles: [{maxRange: 3}]}
+          - {hqType: Volcano, enemyType: Boss, maxHealth: 10, combatProfiles: [{maxRange: 3}]}
+          - {hqType: Tower, spawnCost: 3, maxHealth: 10, combatProfiles: [{maxRange: 3}]})");
     const EnemyDatabase& enemies = Content::Load<EnemyDatabase>("test/enemies");
 
     EXPECT_THAT(enemies.GetEnemyList(HeadQuarterType::Tower, EnemyType::Regular), SizeIs(2));

@@ -28,7 +28,7 @@ void EnemyData::Describe(TypeBuilder<EnemyData>& type) {
         .Field("spawnCost", &EnemyData::spawnCost)
         .Limit(FieldLimit::NotNegative)
         .Field("levelBuff", &EnemyData::levelBuff)
-        .Field("maxHealth", &EnemyData::maxHealth)
+        .Required("maxHealth", &EnemyData::maxHealth)
         .Limit(FieldLimit::Positive)
         .Field("healthBarOffset", &EnemyData::healthBarOffset)
         .Field("healthBarScale", &EnemyData::healthBarScale)
