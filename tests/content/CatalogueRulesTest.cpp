@@ -240,6 +240,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "catalogue/heroes/optico", "there is no lab intro 'resources/IntroAnimations/horns'"},
         {"templates/heroes.yaml", "(tail_venom: \\{params: \\{body: )tail", "$1brain", "catalogue/heroes/fizzlelash",
          "there is no object 'Trail' below tail_venom", Place{"resources/IntroAnimations/tail.yaml", "  Trail.active"}},
+        {"catalogue/platform_shapes.yaml", "params: \\{length: 10", "params: {$$x: 10", "templates/stages/tower/gardens",
+         "'$x' cannot name a param"},
         {"catalogue/heroes.yaml", "(name: Rivetgaze, .*)rarity: ", "$1rarty: ", "catalogue/heroes/rivetgaze",
          "the param 'rarty' is used by nothing; is it 'rarity'?"},
         {"catalogue/heroes.yaml", "(name: Zapwink, )body: ", "$1bdy: ", "catalogue/heroes/zapwink",

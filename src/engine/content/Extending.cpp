@@ -271,8 +271,15 @@ public:
     Node Result() {
         // Now that the order is known, later layers' params win.
         for (const Node& layer : layers)
-            for (const auto& [name, value] : layer["params"].Entries())
+            for (const auto& [name, value] : layer["params"].Entries()) {
+                // `$name` and `${name}` take a letter and then letters, digits and '_'.
+                if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0])) ||
+                    !std::ranges::all_of(name, IsNameCharacter))
+                    value.Fail(fmt::format("'{}' cannot name a param: it begins with a letter, and holds only "
+                                           "letters, digits and '_'",
+                                           name));
                 params[name] = value;
+            }
         resolved.clear();
         Node result;
         for (const Node& layer : layers) {
