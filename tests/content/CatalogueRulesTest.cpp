@@ -242,6 +242,8 @@ TEST_F(BrokenCatalogues, AreRefusedAtLoadWithTheFileLineAndAsset) {
          "there is no object 'Trail' below tail_venom", Place{"resources/IntroAnimations/tail.yaml", "  Trail.active"}},
         {"catalogue/platform_shapes.yaml", "params: \\{length: 10", "params: {$$x: 10", "templates/stages/tower/gardens",
          "'$x' cannot name a param"},
+        {"scenes/game/lab_screen.yaml", "\\n *params: \\{key: GUIDE_OPEN_BASE, tile: HeadquartersButton\\}", "",
+         "scenes/game", "no value is given for the param 'key'"},
         {"catalogue/heroes.yaml", "(name: Rivetgaze, .*)rarity: ", "$1rarty: ", "catalogue/heroes/rivetgaze",
          "the param 'rarty' is used by nothing; is it 'rarity'?"},
         {"catalogue/heroes.yaml", "(name: Zapwink, )body: ", "$1bdy: ", "catalogue/heroes/zapwink",
